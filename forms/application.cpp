@@ -1,0 +1,16 @@
+#include "application.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+namespace forms {
+
+void prepareProcess() {
+    qputenv("FREETYPE_PROPERTIES", "truetype:interpreter-version=35");
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qputenv("QT_FONT_DPI", "96");
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
+    QGuiApplication::setDesktopSettingsAware(false);
+}
+
+} // namespace forms

@@ -1,0 +1,66 @@
+#include "client_area.h"
+
+#include "form.h"
+#include "runtime.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace forms {
+
+ClientArea::ClientArea(Form& form, const std::vector<std::unique_ptr<Control>>& controls,
+                       QSize size, QWidget* parent)
+    : QWidget(parent)
+    , form_(form)
+    , controls_(controls) {
+    setFixedSize(size);
+    setFocusPolicy(Qt::NoFocus);
+    // The pictures cover every pixel, so nothing needs erasing first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+const Control* ClientArea::controlAt(QPoint point) const {
+    if (!rect().contains(point)) {
+        return nullptr;
+    }
+    for (const auto& control : controls_) {
+        if (control->box().contains(point)) {
+            return control.get();
+        }
+    }
+    return nullptr;
+}
+
+void ClientArea::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QRect dirty = event->rect();
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+        if ((*it)->box().intersects(dirty)) {
+            (*it)->paint(painter);
+        }
+    }
+}
+
+void ClientArea::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        pressed_ = controlAt(event->position().toPoint());
+    }
+}
+
+void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    const Control* pressed = pressed_;
+    pressed_ = nullptr;
+    if (pressed == nullptr || controlAt(event->position().toPoint()) != pressed) {
+        return;
+    }
+    if (const ClickHandler handler = pressed->clickHandler(); handler != nullptr) {
+        // The handler may unload this window; nothing here is touched after it.
+        form_.runtime().click(form_, handler);
+    }
+}
+
+} // namespace forms

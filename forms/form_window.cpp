@@ -1,0 +1,111 @@
+#include "form_window.h"
+
+#include "client_area.h"
+#include "fonts.h"
+#include "form.h"
+#include "image.h"
+#include "label.h"
+#include "runtime.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+namespace forms {
+
+namespace {
+
+QString text(std::string_view view) {
+    return QString::fromUtf8(view.data(), qsizetype(view.size()));
+}
+
+Qt::WindowFlags flagsFor(const WindowRecord& record) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (record.minButton) {
+        flags |= Qt::WindowMinimizeButtonHint;
+    }
+    if (record.maxButton) {
+        flags |= Qt::WindowMaximizeButtonHint;
+    }
+    return flags;
+}
+
+ClickHandler clickHandlerOf(const FormClass& formClass, std::string_view control) {
+    for (const ClickBinding& binding : formClass.clicks) {
+        if (binding.control == control) {
+            return binding.handler;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+FormWindow::FormWindow(Form& form)
+    : QWidget(nullptr, flagsFor(form.design().window))
+    , form_(form) {
+    const FormClass& formClass = form.formClass();
+    const WindowRecord& record = formClass.design.window;
+    setWindowTitle(text(record.caption));
+    setFocusPolicy(Qt::NoFocus);
+
+    for (const ControlRecord& control : formClass.design.controls) {
+        const ClickHandler click = clickHandlerOf(formClass, control.name);
+        if (const auto* label = std::get_if<LabelRecord>(&control.kind)) {
+            auto putGate = [&form](const Label&) {
+                return form.runtime().failure(Operation::CaptionPut, &form);
+            };
+            auto changed = [this](QRect box) { clientArea_->update(box); };
+            controls_.push_back(std::make_unique<Label>(control, *label, click, putGate, changed));
+        } else {
+            controls_.push_back(
+                std::make_unique<Image>(control, std::get<ImageRecord>(control.kind), click));
+        }
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    // Min and max size equal: the window manager offers no resizing.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    if (!formClass.design.menu.empty()) {
+        menuBar_ = new QMenuBar(this);
+        menuBar_->setFont(menuFont());
+        menuBar_->setFocusPolicy(Qt::NoFocus);
+        for (const MenuRecord& entry : formClass.design.menu) {
+            QAction* action = menuBar_->addAction(text(entry.caption));
+            action->setObjectName(text(entry.name));
+            if (const ClickHandler click = clickHandlerOf(formClass, entry.name)) {
+                connect(action, &QAction::triggered, this,
+                        [&form, click] { form.runtime().click(form, click); });
+            }
+        }
+        layout->setMenuBar(menuBar_);
+    }
+
+    const QSize clientSize(toPixels(record.clientWidth), toPixels(record.clientHeight));
+    clientArea_ = new ClientArea(form, controls_, clientSize, this);
+    layout->addWidget(clientArea_);
+}
+
+FormWindow::~FormWindow() = default;
+
+Control* FormWindow::control(std::string_view name) const {
+    for (const auto& control : controls_) {
+        if (control->name() == name) {
+            return control.get();
+        }
+    }
+    return nullptr;
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    // The close box unloads this window alone and runs no code of the program.
+    event->ignore();
+    form_.runtime().closeBox(form_);
+}
+
+} // namespace forms

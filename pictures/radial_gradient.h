@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QImage>
+
+namespace pictures {
+
+// The radial gradient rule: a colour that depends on nothing but the distance
+// from the centre pixel (311, 231), each channel running on a straight line
+// from #68DFF8 at the centre to #0000C0 at the farthest corners, rounded down.
+inline constexpr QSize kGradientSize{623, 464};
+
+QRgb gradientColorAt(int x, int y);
+
+QImage makeRadialGradient();
+
+} // namespace pictures

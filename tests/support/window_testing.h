@@ -1,0 +1,56 @@
+#pragma once
+
+#include "forms/form.h"
+#include "forms/runtime.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include <ostream>
+
+// Lets test failures show QStrings as text.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace testing_support {
+
+// A run time with the program's two windows whose errors are collected
+// instead of shown in a message box.
+struct ProgramUnderTest {
+    ProgramUnderTest();
+    ~ProgramUnderTest();
+
+    forms::Runtime runtime;
+    std::vector<QString> errors;
+
+    [[nodiscard]] forms::Form& main();
+    [[nodiscard]] forms::FormRef about();
+};
+
+// Lets deferred deletions and pending paints happen, as the event loop would.
+void settle();
+
+// A left click at a point of a loaded form's client area.
+void clickAt(forms::Form& form, QPoint point);
+
+// A left click in the middle of a control's box.
+void clickControl(forms::Form& form, std::string_view control);
+
+// A click on a menu entry of the form's menu bar.
+void clickMenu(forms::Form& form, std::string_view entry);
+
+// The client area as the user sees it.
+[[nodiscard]] QImage grabClient(const forms::Form& form);
+
+// The names of the loaded windows, in the order of Forms.
+[[nodiscard]] std::vector<QString> loadedNames(const forms::Runtime& runtime);
+
+// The captions of the 27 digit cells, Label2 to Label28.
+[[nodiscard]] QString boardDigits(forms::Form& main);
+
+} // namespace testing_support
