@@ -14,7 +14,9 @@ using forms::LabelRecord;
 constexpr forms::FontRecord kTextFont{.face = "Arial", .size = 120000, .weight = 700};
 
 constexpr LabelRecord text(std::string_view caption) {
-    return {.caption = caption, .foreColor = 0xFFFFFF, .backStyle = BackStyle::Transparent,
+    return {.caption = caption,
+            .foreColor = 0xFFFFFF,
+            .backStyle = BackStyle::Transparent,
             .font = kTextFont};
 }
 

@@ -23,7 +23,9 @@ constexpr forms::Rgb kGreen = 0x00FF00;
 
 // A digit cell: 375 x 615 twips, "0" until the first fill.
 constexpr LabelRecord cell(forms::Rgb foreColor) {
-    return {.caption = "0", .foreColor = foreColor, .backStyle = BackStyle::Transparent,
+    return {.caption = "0",
+            .foreColor = foreColor,
+            .backStyle = BackStyle::Transparent,
             .font = kDigitFont};
 }
 

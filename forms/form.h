@@ -16,8 +16,7 @@ class Runtime;
 
 // The result of an operation that reports success or failure and, on
 // success, gives a value.
-template <class T>
-struct [[nodiscard]] Reported {
+template <class T> struct [[nodiscard]] Reported {
     Status status;
     T value;
 };

@@ -57,7 +57,9 @@ FormWindow::FormWindow(Form& form)
             auto putGate = [&form](const Label&) {
                 return form.runtime().failure(Operation::CaptionPut, &form);
             };
-            auto changed = [this](QRect box) { clientArea_->update(box); };
+            auto changed = [this](QRect box) {
+                clientArea_->update(box);
+            };
             controls_.push_back(std::make_unique<Label>(control, *label, click, putGate, changed));
         } else {
             controls_.push_back(

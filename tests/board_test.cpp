@@ -8,6 +8,7 @@
 #include "support/window_testing.h"
 
 #include <QScreen>
+#include <cfenv>
 #include <cmath>
 #include <deque>
 #include <gtest/gtest.h>
@@ -103,11 +104,9 @@ TEST(FillCommand, DigitRule) {
         const char* digit;
     };
     const Case cases[] = {
-        {0.0F, "0"},
-        {std::nextafter(1.0F, 0.0F), "9"}, // largest below 1: never "10"
-        {0.9F, "8"},                       // just below 0.9: truncated at full precision
-        {0.5F, "5"},
-        {0.1F, "1"},
+        {0.0F, "0"}, {std::nextafter(1.0F, 0.0F), "9"}, // largest below 1: never "10"
+        {0.9F, "8"}, // just below 0.9: truncated at full precision
+        {0.5F, "5"}, {0.1F, "1"},
     };
     for (const Case& c : cases) {
         ProgramUnderTest program;
@@ -154,4 +153,193 @@ TEST(FillCommand, SequenceIsPinned) {
     EXPECT_EQ(boardDigits(program.main()), first);
     clickControl(program.main(), "Image3");
     EXPECT_EQ(boardDigits(program.main()), second);
+}
+
+TEST(FillCommand, FailedCaptionPutStopsTheFillThere) {
+    ProgramUnderTest program;
+    program.runtime.setRandomSource(std::make_unique<ScriptedRandom>(std::deque<float>(27, 0.75F)));
+    int puts = 0;
+    program.runtime.setFailureHook([&puts](forms::Operation operation, const forms::Form*) {
+        if (operation == forms::Operation::CaptionPut && ++puts == 5) {
+            return forms::Status{-7};
+        }
+        return forms::Status::ok();
+    });
+    clickControl(program.main(), "Image3");
+    // Label2 to Label5 took their digits; Label6, the fifth, and the rest kept "0".
+    EXPECT_EQ(boardDigits(program.main()), QString("7777") + QString(23, QLatin1Char('0')));
+    ASSERT_EQ(program.errors.size(), 1U);
+    EXPECT_TRUE(program.errors.front().contains("Label6")) << program.errors.front().toStdString();
+    EXPECT_TRUE(program.errors.front().contains("Caption"));
+    EXPECT_EQ(program.runtime.exitStatus(), forms::Runtime::kErrorExitStatus);
+}
+
+TEST(FillCommand, FloatingPointFaultRaisesBeforeTheCaptionChanges) {
+    // A signalling NaN makes the multiplication raise the invalid-operation
+    // flag, which numbers in [0, 1) never do.
+    ProgramUnderTest program;
+    program.runtime.setRandomSource(std::make_unique<ScriptedRandom>(
+        std::deque<float>{0.35F, 0.35F, std::numeric_limits<float>::signaling_NaN(), 0.35F}));
+    clickControl(program.main(), "Image3");
+    EXPECT_EQ(boardDigits(program.main()), QString("33") + QString(25, QLatin1Char('0')));
+    ASSERT_EQ(program.errors.size(), 1U);
+    EXPECT_EQ(program.runtime.exitStatus(), forms::Runtime::kErrorExitStatus);
+}
+
+TEST(FillCommand, StaleFlagsFromOtherCodeDoNotFailAFill) {
+    ProgramUnderTest program;
+    std::feraiseexcept(FE_INVALID | FE_OVERFLOW | FE_DIVBYZERO);
+    clickControl(program.main(), "Image3");
+    EXPECT_TRUE(program.errors.empty());
+    EXPECT_FALSE(program.runtime.exitStatus());
+}
+
+TEST(MainWindow, OnlyThePictureButtonsAndTheMenuAnswerAClick) {
+    struct Case {
+        QPoint at;
+        const char* what;
+    };
+    const Case cases[] = {
+        {{300, 100}, "the chart"},
+        {{40, 240}, "a digit cell"},
+        {{700, 40}, "Stuff To Try:"},
+        {{720, 300}, "the side panel's gradient"},
+        {{620, 160}, "the panel just left of Give me 3 numbers"},
+        {{845, 380}, "the panel right of Exit Quorlin"},
+    };
+    ProgramUnderTest program;
+    for (const Case& c : cases) {
+        clickAt(program.main(), c.at);
+        EXPECT_EQ(boardDigits(program.main()), kAllZeros) << c.what;
+        EXPECT_EQ(testing_support::loadedNames(program.runtime), std::vector<QString>{"main"})
+            << c.what;
+    }
+    EXPECT_TRUE(program.errors.empty());
+    EXPECT_FALSE(program.runtime.exitStatus());
+}
+
+// --- UnloadAllForms and the exit command ------------------------------------
+
+namespace {
+
+constexpr forms::WindowRecord testWindow(std::string_view name) {
+    return {.name = name,
+            .caption = "Test",
+            .borderStyle = forms::BorderStyle::FixedSingle,
+            .maxButton = false,
+            .minButton = false,
+            .clientWidth = 1500,
+            .clientHeight = 900,
+            .startUpPosition = forms::StartUpPosition::CenterScreen};
+}
+
+const forms::FormDesign kNamedMain{testWindow("main"), {}, {}};
+const forms::FormDesign kNamedMainInCaps{testWindow("Main"), {}, {}};
+const forms::FormDesign kNamedOther{testWindow("other"), {}, {}};
+const forms::FormDesign kNamedMainWithBlank{testWindow("main "), {}, {}};
+const forms::FormClass kAnotherMain{kNamedMain, {}};
+const forms::FormClass kMainInCaps{kNamedMainInCaps, {}};
+const forms::FormClass kOther{kNamedOther, {}};
+const forms::FormClass kMainWithBlank{kNamedMainWithBlank, {}};
+
+// A program whose loaded windows are main and the given test windows, in
+// this order of Forms (main's place given by mainAt).
+struct WalkFixture {
+    WalkFixture(std::vector<const forms::FormClass*> others, std::size_t mainAt)
+        : runtime{&board::mainForm, &kAnotherMain, &kMainInCaps, &kOther, &kMainWithBlank} {
+        runtime.setErrorReporter([this](const QString& message) { errors.push_back(message); });
+        others.insert(others.begin() + std::ptrdiff_t(mainAt), &board::mainForm);
+        for (const forms::FormClass* formClass : others) {
+            forms::FormRef form = formClass == &board::mainForm ? runtime.instance(*formClass)
+                                                                : runtime.newInstance(*formClass);
+            EXPECT_FALSE(form->show().failed());
+            kept.push_back(form);
+        }
+    }
+    ~WalkFixture() { testing_support::settle(); }
+
+    forms::Form& main() { return *runtime.instance(board::mainForm); }
+
+    forms::Runtime runtime;
+    std::vector<forms::FormRef> kept;
+    std::vector<QString> errors;
+};
+
+} // namespace
+
+TEST(UnloadAllForms, SparesWindowsByExactName) {
+    const std::vector<const forms::FormClass*> others{&kOther, &kAnotherMain, &kMainInCaps,
+                                                      &kMainWithBlank, &kOther};
+    // Wherever main stands in the walk, unloading the current window skips none.
+    for (std::size_t mainAt = 0; mainAt <= others.size(); ++mainAt) {
+        WalkFixture fixture(others, mainAt);
+        forms::FormRef aForm = fixture.main().shared_from_this();
+        board::UnloadAllForms(fixture.main(), aForm);
+        EXPECT_EQ(testing_support::loadedNames(fixture.runtime),
+                  (std::vector<QString>{"main", "main"}))
+            << "main at " << mainAt;
+        EXPECT_EQ(aForm.get(), &fixture.main()) << "AForm is never assigned";
+        EXPECT_FALSE(fixture.runtime.exitStatus());
+    }
+}
+
+TEST(UnloadAllForms, AFailingUnloadComesBackAsAnError) {
+    WalkFixture fixture({&kOther, &kMainInCaps}, 0);
+    int unloads = 0;
+    fixture.runtime.setFailureHook([&unloads](forms::Operation operation, const forms::Form*) {
+        return operation == forms::Operation::Unload && ++unloads == 2 ? forms::Status{-5}
+                                                                       : forms::Status::ok();
+    });
+    forms::FormRef aForm = fixture.main().shared_from_this();
+    EXPECT_THROW(board::UnloadAllForms(fixture.main(), aForm), forms::RuntimeError);
+    // The window unloaded before the failure stays unloaded.
+    EXPECT_EQ(testing_support::loadedNames(fixture.runtime),
+              (std::vector<QString>{"main", "Main"}));
+}
+
+TEST(ExitCommand, FailureInUnloadAllFormsLeavesMainLoaded) {
+    WalkFixture fixture({&kOther}, 0);
+    fixture.runtime.setFailureHook([](forms::Operation operation, const forms::Form*) {
+        return operation == forms::Operation::Forms ? forms::Status{-9} : forms::Status::ok();
+    });
+    clickControl(fixture.main(), "Image4");
+    ASSERT_EQ(fixture.errors.size(), 1U);
+    EXPECT_TRUE(fixture.main().isLoaded());
+    EXPECT_EQ(fixture.runtime.exitStatus(), forms::Runtime::kErrorExitStatus);
+}
+
+TEST(ExitCommand, UnloadsOtherWindowsFirstThenMainAndEnds) {
+    WalkFixture fixture({&kOther}, 1);
+    std::vector<QString> unloaded;
+    fixture.runtime.setFailureHook(
+        [&unloaded](forms::Operation operation, const forms::Form* form) {
+            if (operation == forms::Operation::Unload) {
+                unloaded.push_back(form->name().value);
+            }
+            return forms::Status::ok();
+        });
+    clickControl(fixture.main(), "Image4");
+    EXPECT_EQ(unloaded, (std::vector<QString>{"other", "main"}));
+    EXPECT_TRUE(fixture.runtime.forms().value.empty());
+    EXPECT_EQ(fixture.runtime.exitStatus(), 0);
+    EXPECT_TRUE(fixture.errors.empty());
+}
+
+TEST(ExitCommand, AloneEndsTheProgram) {
+    ProgramUnderTest program;
+    clickControl(program.main(), "Image4");
+    EXPECT_EQ(program.runtime.exitStatus(), 0);
+    EXPECT_FALSE(program.about()->isLoaded()) << "exit makes no About window";
+}
+
+TEST(MainWindow, CloseBoxUnloadsMainAloneAndEnds) {
+    ProgramUnderTest program;
+    int unloads = 0;
+    program.runtime.setFailureHook([&unloads](forms::Operation operation, const forms::Form*) {
+        unloads += operation == forms::Operation::Unload ? 1 : 0;
+        return forms::Status::ok();
+    });
+    program.main().window()->close();
+    EXPECT_EQ(unloads, 0) << "no program code runs";
+    EXPECT_EQ(program.runtime.exitStatus(), 0);
 }
