@@ -39,9 +39,11 @@ Runtime::Runtime(std::initializer_list<const FormClass*> classes)
 }
 
 Runtime::~Runtime() {
-    // Windows go before the instances that own them.
+    // Windows go before the instances that own them; windows unloaded by the
+    // last handler are still waiting for the event loop to delete them.
     loaded_.clear();
     instances_.clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void Runtime::start() {

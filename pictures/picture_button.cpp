@@ -1,0 +1,142 @@
+#include "picture_button.h"
+
+#include "lettering.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+namespace pictures {
+
+namespace {
+
+// The glyph outlines are taken at a large size and scaled down, so that the
+// letters can reach any height, not only whole pixel sizes of the face.
+constexpr qreal kReferencePixelSize = 100;
+
+// How far the dark outline reaches beyond the white stroke.
+constexpr qreal kOutlineWidth = 1.5;
+
+// The soft light edge: white veils, each reaching the given distance beyond
+// the stroke; where they overlap near the stroke the white builds up, so it
+// fades out over about 2 px but never reaches half white outside the stroke.
+struct Veil {
+    qreal reach;
+    qreal opacity;
+};
+constexpr Veil kSoftLightVeils[] = {{2.0, 0.22}, {1.0, 0.3}};
+
+int mix(int from, int to, int step, int steps) {
+    return int(std::lround(from + double(to - from) * step / steps));
+}
+
+QRgb mix(QRgb from, QRgb to, int step, int steps) {
+    return qRgb(mix(qRed(from), qRed(to), step, steps), mix(qGreen(from), qGreen(to), step, steps),
+                mix(qBlue(from), qBlue(to), step, steps));
+}
+
+void fillRows(QImage& image, const std::vector<FillStop>& stops) {
+    for (std::size_t i = 0; i + 1 < stops.size(); ++i) {
+        const FillStop& from = stops[i];
+        const FillStop& to = stops[i + 1];
+        for (int row = from.row; row <= to.row; ++row) {
+            const QRgb color = mix(from.color, to.color, row - from.row, to.row - from.row);
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+            std::fill(line, line + image.width(), color);
+        }
+    }
+}
+
+void drawFrame(QImage& image, QRgb color, Qt::Edges edges) {
+    const int right = image.width() - 1;
+    const int bottom = image.height() - 1;
+    for (int x = 0; x <= right; ++x) {
+        if (edges & Qt::TopEdge) {
+            image.setPixel(x, 0, color);
+        }
+        if (edges & Qt::BottomEdge) {
+            image.setPixel(x, bottom, color);
+        }
+    }
+    for (int y = 0; y <= bottom; ++y) {
+        if (edges & Qt::LeftEdge) {
+            image.setPixel(0, y, color);
+        }
+        if (edges & Qt::RightEdge) {
+            image.setPixel(right, y, color);
+        }
+    }
+}
+
+QPainterPath glyphOutlines(const QFont& font, const QString& text) {
+    QPainterPath path;
+    path.addText(0, 0, font, text);
+    return path;
+}
+
+// The lettering in picture pixels: capitals from the top of capitalTop to the
+// bottom of baseline, the whole line letteringWidth wide (when given) and
+// centred between the side frame lines, moved by offset.
+QPainterPath letteringPath(const PictureButtonLook& look) {
+    QFont font = letteringFont(kReferencePixelSize);
+    const qreal scale = (look.baseline + 1 - look.capitalTop) / QFontMetricsF(font).capHeight();
+    if (look.letteringWidth > 0 && look.text.size() > 1) {
+        // Spread or close up the letters evenly rather than stretch them, so
+        // that the strokes keep one width all round.
+        const qreal natural = glyphOutlines(font, look.text).boundingRect().width();
+        const qreal wanted = look.letteringWidth / scale;
+        font.setLetterSpacing(QFont::AbsoluteSpacing,
+                              (wanted - natural) / qreal(look.text.size() - 1));
+    }
+    const QPainterPath glyphs = glyphOutlines(font, look.text);
+    QTransform transform;
+    transform.translate(look.size.width() / 2.0 + look.offset, look.baseline + 1);
+    transform.scale(scale, scale);
+    transform.translate(-glyphs.boundingRect().center().x(), 0);
+    return transform.map(glyphs);
+}
+
+void drawLettering(QImage& image, const PictureButtonLook& look) {
+    const QPainterPath lettering = letteringPath(look);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    switch (look.edge) {
+    case LetteringEdge::DarkOutline:
+        painter.strokePath(lettering, QPen(QColor::fromRgb(look.outlineColor), 2 * kOutlineWidth,
+                                           Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        break;
+    case LetteringEdge::SoftLight:
+        // Each veil is stroked opaque on a layer of its own and laid on
+        // translucent: an opaque pen takes the rasteriser's fast way, and the
+        // veil comes out even where strokes cross.
+        for (const Veil& veil : kSoftLightVeils) {
+            QImage layer(image.size(), QImage::Format_ARGB32_Premultiplied);
+            layer.fill(Qt::transparent);
+            QPainter layerPainter(&layer);
+            layerPainter.setRenderHint(QPainter::Antialiasing);
+            layerPainter.strokePath(lettering, QPen(Qt::white, 2 * veil.reach, Qt::SolidLine,
+                                                    Qt::RoundCap, Qt::RoundJoin));
+            layerPainter.end();
+            painter.setOpacity(veil.opacity);
+            painter.drawImage(0, 0, layer);
+        }
+        painter.setOpacity(1);
+        break;
+    }
+    painter.fillPath(lettering, Qt::white);
+}
+
+} // namespace
+
+QImage drawPictureButton(const PictureButtonLook& look) {
+    QImage image(look.size, QImage::Format_RGB32);
+    fillRows(image, look.fill);
+    drawLettering(image, look);
+    // The frame goes on last so that no edge of the lettering can spill on it.
+    drawFrame(image, look.frameColor, look.frameEdges);
+    return image;
+}
+
+} // namespace pictures
