@@ -1,1 +1,474 @@
+// The chart picture behind the digit board: its background, lines and
+// boxes, the lettering of the question and the column headings, the light
+// edge, and how its columns line up with the digit cells of main.
+
+#include "board/main_form.h"
+#include "forms/design.h"
+#include "pictures/pictures.h"
+
+#include <QImage>
+#include <QRect>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace {
+
+std::string hex(QRgb color) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06X", unsigned(color & 0xFFFFFF));
+    return text;
+}
+
+std::string describe(const QRect& rect) {
+    char text[64];
+    std::snprintf(text, sizeof text, "x %d-%d, y %d-%d", rect.left(), rect.right(), rect.top(),
+                  rect.bottom());
+    return text;
+}
+
+int channelDistance(QRgb a, QRgb b) {
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b))});
+}
+
+const QImage& chart() {
+    return pictures::chart();
+}
+
+QRgb pixel(int x, int y) {
+    return chart().pixel(x, y) & 0xFFFFFF;
+}
+
+// The background: the side panel's gradient picture shown 8 px further left.
+QRgb background(int x, int y) {
+    return pictures::radialGradient().pixel(x + 8, y) & 0xFFFFFF;
+}
+
+QRgb mix(QRgb from, QRgb to, double amount) {
+    auto channel = [amount](int a, int b) {
+        return int(std::lround(a + (b - a) * amount));
+    };
+    return qRgb(channel(qRed(from), qRed(to)), channel(qGreen(from), qGreen(to)),
+                channel(qBlue(from), qBlue(to)));
+}
+
+// The pixels of an area that differ from the background by more than one
+// level, described for a failure message.
+std::string strayPixels(const QRect& area) {
+    std::string found;
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (channelDistance(pixel(x, y), background(x, y)) > 1) {
+                if (++count <= 5) {
+                    found += " (" + std::to_string(x) + ", " + std::to_string(y) + ") " +
+                             hex(pixel(x, y)) + " over " + hex(background(x, y)) + ";";
+                }
+            }
+        }
+    }
+    return count == 0 ? std::string() : std::to_string(count) + " pixels:" + found;
+}
+
+struct Sample {
+    int x;
+    int y;
+    QRgb color;
+    int tolerance;
+    const char* what;
+};
+
+void PrintTo(const Sample& sample, std::ostream* out) {
+    *out << sample.what << " (" << sample.x << ", " << sample.y << ")";
+}
+
+constexpr int kBackground = 1; // levels per channel
+constexpr int kDrawn = 3;
+
+const Sample kSamples[] = {
+    {303, 231, 0x68DFF8, kBackground, "lightest background pixel, in the ten thousands column"},
+    {1, 1, 0x0205C1, kBackground, "background near the top-left corner"},
+    {303, 1, 0x2A5AD6, kBackground, "background above the centre"},
+    {1, 231, 0x1731CC, kBackground, "background at the left"},
+    {612, 231, 0x152DCB, kBackground, "background at the right"},
+    {303, 449, 0x2D61D8, kBackground, "background on the last row the window shows"},
+    {190, 300, 0x4492E4, kBackground, "inside the first gap box"},
+    {400, 300, 0x489AE6, kBackground, "inside the second gap box"},
+    {190, 216, 0xFFFF80, kDrawn, "top line of the first gap box"},
+    {400, 216, 0xFFFF80, kDrawn, "top line of the second gap box"},
+    {303, 216, 0xFFFF60, kDrawn, "top edge of the thousands group"},
+    {190, 424, 0xFFFF80, kDrawn, "bottom line of the first gap box"},
+    {300, 424, 0xFFFF80, kDrawn, "pale yellow line under the thousands group"},
+    {400, 424, 0xFFFF80, kDrawn, "bottom line of the second gap box"},
+    {303, 422, 0xFFFF60, kDrawn, "bottom edge of the thousands group, one row higher"},
+    {303, 423, 0xFFFF60, kDrawn, "bottom edge of the thousands group"},
+    {100, 423, 0xF7F7FF, kDrawn, "bottom edge of the millions group"},
+    {100, 424, 0xF7F7FF, kDrawn, "bottom edge of the millions group"},
+    {500, 423, 0x93F0FF, kDrawn, "bottom edge of the ones group"},
+    {100, 215, 0xF7F7FF, kDrawn, "top edge of the millions group"},
+    {500, 215, 0x93F0FF, kDrawn, "top edge of the ones group"},
+    {15, 300, 0xF7F7FF, kDrawn, "left line of the millions group"},
+    {16, 300, 0xF7F7FF, kDrawn, "left line of the millions group"},
+    {64, 300, 0xF7F7FF, kDrawn, "first inner line of the millions group"},
+    {112, 300, 0xFFF7F4, kDrawn, "second inner line of the millions group"},
+    {161, 300, 0xF7F7FF, kDrawn, "right line of the millions group"},
+    {223, 300, 0xFFFF60, kDrawn, "left line of the thousands group"},
+    {272, 300, 0xFFFF60, kDrawn, "first inner line of the thousands group"},
+    {319, 300, 0xFFFF60, kDrawn, "second inner line of the thousands group"},
+    {320, 300, 0xFFFF60, kDrawn, "second inner line of the thousands group"},
+    {369, 300, 0xFFFF60, kDrawn, "right line of the thousands group"},
+    {439, 300, 0x93F0FF, kDrawn, "left line of the ones group"},
+    {488, 300, 0x93F0FF, kDrawn, "first inner line of the ones group"},
+    {536, 300, 0xF7F7FF, kDrawn, "second inner line of the ones group, white"},
+    {585, 300, 0x93F0FF, kDrawn, "right line of the ones group"},
+    {0, 0, 0x9D9FE7, kDrawn, "top-left corner of the light edge"},
+    {613, 0, 0x9D9DE7, kDrawn, "top-right corner of the light edge"},
+    {0, 460, 0xC3C4F0, kDrawn, "bottom-left corner of the light edge"},
+    {613, 460, 0xC3C3F0, kDrawn, "bottom-right corner of the light edge"},
+    {0, 300, 0x6D7CDF, kDrawn, "left side of the light edge"},
+};
+
+class ChartSample : public testing::TestWithParam<Sample> {};
+
+TEST_P(ChartSample, HasItsColor) {
+    const Sample& sample = GetParam();
+    const QRgb found = pixel(sample.x, sample.y);
+    EXPECT_LE(channelDistance(found, sample.color), sample.tolerance)
+        << "found " << hex(found) << ", expected " << hex(sample.color);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chart, ChartSample, testing::ValuesIn(kSamples));
+
+TEST(Chart, IsAnOpaquePictureOfItsSize) {
+    EXPECT_EQ(chart().size(), QSize(614, 461));
+    EXPECT_FALSE(chart().hasAlphaChannel());
+}
+
+// A line centred on one pixel column is 2 px wide: it covers that column and
+// half of each neighbour.
+TEST(Chart, OneColumnLinesCoverTheirNeighboursByHalf) {
+    struct Line {
+        int x;
+        QRgb color;
+    };
+    const Line lines[] = {
+        {64, 0xF7F7FF}, {112, 0xFFF7F4}, {272, 0xFFFF60}, {488, 0x93F0FF}, {536, 0xF7F7FF}};
+    for (const Line& line : lines) {
+        for (int x : {line.x - 1, line.x + 1}) {
+            const QRgb expected = mix(background(x, 300), line.color, 0.5);
+            EXPECT_LE(channelDistance(pixel(x, 300), expected), 4)
+                << "x " << x << ": " << hex(pixel(x, 300)) << ", half way is " << hex(expected);
+        }
+    }
+}
+
+// Each border pixel is mixed toward white: 0.38 along the top and the sides,
+// 0.62 along the bottom, a corner by both of its edges in turn.
+TEST(Chart, LightEdgeMixesTheBorderTowardWhite) {
+    const int right = 613;
+    const int bottom = 460;
+    int checked = 0;
+    for (int y = 0; y <= bottom; ++y) {
+        for (int x = 0; x <= right; ++x) {
+            if (x != 0 && x != right && y != 0 && y != bottom) {
+                continue;
+            }
+            if (x == 0 && y > 5 && y < 65) {
+                continue; // the W of the question reaches the left edge
+            }
+            double keep = 1.0;
+            keep *= y == 0 ? 0.62 : 1.0;
+            keep *= (x == 0 || x == right) ? 0.62 : 1.0;
+            keep *= y == bottom ? 0.38 : 1.0;
+            const QRgb expected = mix(background(x, y), 0xFFFFFF, 1.0 - keep);
+            ASSERT_LE(channelDistance(pixel(x, y), expected), 1)
+                << "(" << x << ", " << y << ") " << hex(pixel(x, y)) << ", expected "
+                << hex(expected);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 2000);
+}
+
+// Below the boxes nothing is drawn but the light edge.
+TEST(Chart, HoldsOnlyBackgroundBelowTheBoxes) {
+    EXPECT_EQ(strayPixels(QRect(QPoint(1, 425), QPoint(612, 459))), "");
+}
+
+// The clear inside of every column box and of both gap boxes: no line runs
+// through them.
+TEST(Chart, BoxesAreClearInside) {
+    struct Box {
+        int left;
+        int right;
+        int bottom;
+        const char* name;
+    };
+    const Box boxes[] = {
+        {17, 62, 422, "hundred millions"},
+        {66, 110, 422, "ten millions"},
+        {114, 159, 422, "millions"},
+        {162, 222, 423, "first gap box"},
+        {225, 270, 421, "hundred thousands"},
+        {274, 317, 421, "ten thousands"},
+        {322, 367, 421, "thousands"},
+        {370, 438, 423, "second gap box"},
+        {441, 486, 422, "hundreds"},
+        {490, 534, 422, "tens"},
+        {538, 583, 422, "ones"},
+    };
+    for (const Box& box : boxes) {
+        EXPECT_EQ(strayPixels(QRect(QPoint(box.left, 217), QPoint(box.right, box.bottom))), "")
+            << box.name;
+    }
+}
+
+// The digit cells of main lie over the chart: none of them may cover a line,
+// in any digit row, also where the millions group of the middle row stands
+// 8 px higher.
+TEST(Chart, NoDigitCellOfMainCoversALine) {
+    int cells = 0;
+    for (const forms::ControlRecord& control : board::mainDesign.controls) {
+        const auto* label = std::get_if<forms::LabelRecord>(&control.kind);
+        if (label == nullptr || label->caption != "0") {
+            continue;
+        }
+        const QRect cell(forms::toPixels(control.box.left), forms::toPixels(control.box.top),
+                         forms::toPixels(control.box.width), forms::toPixels(control.box.height));
+        EXPECT_EQ(strayPixels(cell), "") << control.name << " at " << describe(cell);
+        ++cells;
+    }
+    EXPECT_EQ(cells, 27);
+}
+
+// The twelve slanted lines, each from row 214 to its top end, 2 px wide
+// across the row: on every row the pixel nearest the line's middle takes the
+// line's colour, all but the sliver that the slant leaves uncovered.
+TEST(Chart, SlantedLinesRiseFromTheVerticalLines) {
+    struct Slant {
+        double bottomX; // the middle of the line on row 214
+        double topX;
+        int topRow;
+        QRgb color;
+    };
+    const Slant slants[] = {
+        {15.5, 40, 105, 0xFBFFF7},     {64.5, 88, 102, 0xFBFFF7},   {112.5, 136, 102, 0xFBFFF7},
+        {160.5, 183, 106, 0xFBFFF7},   {224.5, 247, 107, 0xFFF544}, {272.5, 295, 106, 0xFFF544},
+        {320.5, 343, 107, 0xFFF544},   {369, 392, 106, 0xFFF544},   {440.5, 463.5, 105, 0x93F0FF},
+        {488.5, 511.5, 105, 0x93F0FF}, {536, 560, 105, 0x93F0FF},   {584.5, 608, 105, 0x93F0FF},
+    };
+    for (const Slant& slant : slants) {
+        for (int y = slant.topRow; y <= 214; ++y) {
+            const double middle =
+                slant.bottomX + (slant.topX - slant.bottomX) * (214 - y) / (214 - slant.topRow);
+            const int x = int(std::floor(middle));
+            const int nearest = std::min(channelDistance(pixel(x, y), slant.color),
+                                         channelDistance(pixel(x + 1, y), slant.color));
+            ASSERT_LE(nearest, 8) << "line from x " << slant.bottomX << " at (" << x << ", " << y
+                                  << ") " << hex(pixel(x, y)) << " " << hex(pixel(x + 1, y));
+        }
+        // Open at the top: nothing of the line above its end.
+        const int above = slant.topRow - 2;
+        const int x = int(std::lround(slant.topX));
+        EXPECT_GT(channelDistance(pixel(x, above), slant.color), 40)
+            << "above the line from x " << slant.bottomX;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Lettering
+
+// Pixels at least half white: the letters themselves, not their edges.
+bool isLetter(int x, int y) {
+    const QRgb found = pixel(x, y);
+    const QRgb ground = background(x, y);
+    auto halfWhite = [](int found, int ground) {
+        return found >= (ground + 255 + 1) / 2;
+    };
+    return halfWhite(qRed(found), qRed(ground)) && halfWhite(qGreen(found), qGreen(ground)) &&
+           halfWhite(qBlue(found), qBlue(ground));
+}
+
+QRect letterBounds(const QRect& area) {
+    QRect bounds;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (isLetter(x, y)) {
+                bounds |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return bounds;
+}
+
+void expectNear(const QRect& found, const QRect& expected, int tolerance, const char* what) {
+    const bool near = std::abs(found.left() - expected.left()) <= tolerance &&
+                      std::abs(found.right() - expected.right()) <= tolerance &&
+                      std::abs(found.top() - expected.top()) <= tolerance &&
+                      std::abs(found.bottom() - expected.bottom()) <= tolerance;
+    EXPECT_TRUE(near) << what << ": found " << describe(found) << ", expected "
+                      << describe(expected);
+}
+
+// The question stands on row 47 across x 1-605; only the g of "largest"
+// reaches below, to row 58. Rows from 50 down hold the tops of headings.
+TEST(ChartQuestion, StandsWithinItsBounds) {
+    expectNear(letterBounds(QRect(QPoint(0, 1), QPoint(607, 49))),
+               QRect(QPoint(1, 12), QPoint(605, 47)), 2, "the question");
+    EXPECT_NEAR(letterBounds(QRect(QPoint(447, 40), QPoint(605, 75))).bottom(), 58, 2)
+        << "the descender of the g";
+
+    // Everything the question changes, its soft edge included, stays clear
+    // of the side panel's columns.
+    QRect touched;
+    for (int y = 1; y <= 49; ++y) {
+        for (int x = 1; x <= 612; ++x) {
+            if (channelDistance(pixel(x, y), background(x, y)) > 2) {
+                touched |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    EXPECT_LE(touched.right(), 607);
+    EXPECT_GE(touched.top(), 11 - 2);
+}
+
+// Five words, about 24 px apart, standing on row 47. How high each reaches
+// is the face's own (the dot of the i, the W against the ascenders).
+TEST(ChartQuestion, WordsStandWhereTheLineSetsThem) {
+    struct Word {
+        int left;
+        int right;
+    };
+    const Word words[] = {{1, 119}, {144, 284}, {309, 335}, {359, 421}, {447, 605}};
+    // Columns holding letters, gathered into words across gaps under 12 px.
+    std::vector<QRect> found;
+    int lastColumn = -100;
+    for (int x = 0; x <= 607; ++x) {
+        const QRect column = letterBounds(QRect(x, 1, 1, 49));
+        if (column.isEmpty()) {
+            continue;
+        }
+        if (x - lastColumn > 12) {
+            found.push_back(column);
+        } else {
+            found.back() |= column;
+        }
+        lastColumn = x;
+    }
+    ASSERT_EQ(found.size(), std::size(words));
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        EXPECT_NEAR(found[i].left(), words[i].left, 2) << "word " << i + 1;
+        EXPECT_NEAR(found[i].right(), words[i].right, 2) << "word " << i + 1;
+        if (i + 1 < found.size()) { // the g of the last word descends
+            EXPECT_NEAR(found[i].bottom(), 47, 1) << "word " << i + 1;
+        }
+    }
+}
+
+// The soft edge takes its tint from the height: light cyan around the middle
+// of the letters, a blue darker than the background at their tops and
+// bottoms, the same above and below row 30. Seen on the left side of the l
+// of "largest", where the edge is one pixel left of the letter.
+TEST(ChartQuestion, EdgeIsTintedByHeight) {
+    struct Tint {
+        int row;
+        QRgb color;
+    };
+    const Tint tints[] = {
+        {13, 0x2236CD}, {20, 0x4076DE}, {30, 0x61BEEF}, {40, 0x4077DE}, {46, 0x2B45D0},
+    };
+    auto edgeOfL = [](int y) {
+        int x = 440;
+        while (x < 470 && !isLetter(x, y)) {
+            ++x;
+        }
+        return QPoint(x - 1, y);
+    };
+    for (const Tint& tint : tints) {
+        const QPoint edge = edgeOfL(tint.row);
+        const QRgb found = pixel(edge.x(), edge.y());
+        EXPECT_LE(channelDistance(found, tint.color), 20)
+            << "row " << tint.row << ": " << hex(found) << " at x " << edge.x() << ", expected "
+            << hex(tint.color);
+    }
+    for (int y : {13, 46}) {
+        const QPoint edge = edgeOfL(y);
+        EXPECT_LT(qGreen(pixel(edge.x(), y)) + 6, qGreen(background(edge.x(), y)))
+            << "row " << y << ": the edge is darker than the background";
+    }
+    for (int k : {5, 10, 15}) {
+        const QPoint above = edgeOfL(30 - k);
+        const QPoint below = edgeOfL(30 + k);
+        EXPECT_LE(channelDistance(pixel(above.x(), above.y()), pixel(below.x(), below.y())), 6)
+            << "rows " << 30 - k << " and " << 30 + k;
+    }
+}
+
+// Each heading lies in its strip between two slanted lines, white with a
+// dark outline, and fills the bounds it is given.
+TEST(ChartHeadings, LieWithinTheirBounds) {
+    struct Line {
+        double bottomX; // middle on row 214
+        double topX;
+        int topRow;
+        double at(int y) const { return bottomX + (topX - bottomX) * (214 - y) / (214 - topRow); }
+    };
+    const Line lines[] = {
+        {15.5, 40, 105},     {64.5, 88, 102},     {112.5, 136, 102}, {160.5, 183, 106},
+        {224.5, 247, 107},   {272.5, 295, 106},   {320.5, 343, 107}, {369, 392, 106},
+        {440.5, 463.5, 105}, {488.5, 511.5, 105}, {536, 560, 105},   {584.5, 608, 105},
+    };
+    struct Heading {
+        const char* text;
+        int leftLine; // the slanted line on its left; the next one bounds it on the right
+        QRect bounds;
+    };
+    const Heading headings[] = {
+        {"Hundred Millions", 0, QRect(QPoint(24, 54), QPoint(94, 206))},
+        {"Ten Millions", 1, QRect(QPoint(71, 64), QPoint(134, 209))},
+        {"Millions", 2, QRect(QPoint(124, 109), QPoint(168, 210))},
+        {"Hundred Thousands", 4, QRect(QPoint(240, 51), QPoint(292, 209))},
+        {"Ten Thousands", 5, QRect(QPoint(283, 66), QPoint(341, 205))},
+        {"Thousands", 6, QRect(QPoint(334, 70), QPoint(383, 210))},
+        {"Hundreds", 8, QRect(QPoint(452, 81), QPoint(501, 209))},
+        {"Tens", 9, QRect(QPoint(507, 125), QPoint(544, 186))},
+        {"Ones", 10, QRect(QPoint(552, 125), QPoint(591, 190))},
+    };
+    const QRgb outline = 0x0000C0;
+    for (const Heading& heading : headings) {
+        const Line& left = lines[heading.leftLine];
+        const Line& right = lines[heading.leftLine + 1];
+        // The outline is darker than the background, where every line of the
+        // chart is lighter; the question's lower edge ends above row 50.
+        QRect drawn;
+        int darkest = 255;
+        int white = 0;
+        for (int y = std::max(50, heading.bounds.top() - 8); y <= 214; ++y) {
+            const int from = int(std::ceil(left.at(y) + 1));
+            const int to = int(std::floor(right.at(y) - 1));
+            for (int x = from; x <= to; ++x) {
+                const QRgb found = pixel(x, y);
+                const QRgb ground = background(x, y);
+                if (qRed(ground) - qRed(found) + qGreen(ground) - qGreen(found) > 24) {
+                    drawn |= QRect(x, y, 1, 1);
+                    darkest = std::min(darkest, channelDistance(found, outline));
+                }
+                if (channelDistance(found, 0xFFFFFF) <= 2) {
+                    ++white;
+                }
+            }
+        }
+        expectNear(drawn, heading.bounds, 2, heading.text);
+        EXPECT_LE(darkest, 12) << heading.text << ": outline not near " << hex(outline);
+        EXPECT_GT(white, 40) << heading.text << ": letters not white";
+    }
+}
+
+} // namespace

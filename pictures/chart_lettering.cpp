@@ -1,0 +1,235 @@
+#include "chart_lettering.h"
+
+#include "chart_mask.h"
+#include "lettering.h"
+
+#include <QGlyphRun>
+#include <QList>
+#include <QPainterPath>
+#include <QRawFont>
+#include <QString>
+#include <QTextLayout>
+#include <QTransform>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <iterator>
+
+namespace pictures {
+
+namespace {
+
+// The letters are laid out at a large size and then scaled into place, so
+// that heights and lengths come out exact rather than at whole font sizes.
+constexpr qreal kLayoutSize = 100;
+
+const QFont& layoutFont() {
+    static const QFont font = letteringFont(kLayoutSize);
+    return font;
+}
+
+// A line of text as one outline per letter, standing on the baseline y = 0.
+// The letters are kept apart because the painter fills many small outlines
+// far faster than one outline as wide as the picture.
+struct Lettering {
+    QList<QPainterPath> letters;
+    QRectF ink;
+};
+
+Lettering layOut(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const QPointF toBaseline(0, -line.ascent());
+
+    Lettering lettering;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont rawFont = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            QPainterPath letter = rawFont.pathForGlyph(glyphs[i]);
+            if (letter.isEmpty()) {
+                continue; // the spaces
+            }
+            letter.setFillRule(Qt::WindingFill);
+            letter.translate(positions[i] + toBaseline);
+            lettering.ink |= letter.boundingRect();
+            lettering.letters.append(letter);
+        }
+    }
+    return lettering;
+}
+
+// Maps a lettering so that its ink runs from `from` to `to` along the
+// baseline, its letters `height` / `layoutHeight` as tall as laid out.
+Lettering placeOnBaseline(const Lettering& lettering, QPointF from, QPointF to, qreal height,
+                          qreal layoutHeight) {
+    const QLineF baseline(from, to);
+    QTransform transform;
+    transform.translate(from.x(), from.y());
+    transform.rotate(-baseline.angle());
+    transform.scale(baseline.length() / lettering.ink.width(), height / layoutHeight);
+    transform.translate(-lettering.ink.left(), 0);
+
+    Lettering placed;
+    for (const QPainterPath& letter : lettering.letters) {
+        placed.letters.append(transform.map(letter));
+        placed.ink |= placed.letters.back().boundingRect();
+    }
+    return placed;
+}
+
+// The pixels the letters and their edge reach, with a pixel to spare.
+QRect letteringBox(const Lettering& lettering, qreal edge) {
+    const qreal margin = edge + 1;
+    return lettering.ink.adjusted(-margin, -margin, margin, margin).toAlignedRect();
+}
+
+void paint(QImage& chart, const Lettering& lettering, qreal edge,
+           const std::function<QRgb(int row)>& edgeColor) {
+    const QRect box = letteringBox(lettering, edge);
+    const QImage letters = coverageMask(lettering.letters, box);
+    paintLettering(chart, box, grownMask(letters, edge), letters, edgeColor);
+}
+
+// Height above the baseline of the capitals and of the ascenders, in layout units.
+qreal capitalHeight() {
+    static const qreal height = -layOut(QStringLiteral("H"), layoutFont()).ink.top();
+    return height;
+}
+
+qreal ascenderHeight() {
+    static const qreal height = -layOut(QStringLiteral("h"), layoutFont()).ink.top();
+    return height;
+}
+
+// The question: one line standing on row 47 with its ascenders up to row 12,
+// each word filling its own stretch of the line.
+struct Word {
+    const char* text;
+    int left; // first and last pixel column
+    int right;
+};
+
+constexpr Word kQuestion[] = {
+    {"Which", 1, 119}, {"number", 144, 284},   {"is", 309, 335},
+    {"the", 359, 421}, {"largest?", 447, 605},
+};
+
+constexpr qreal kQuestionBaseline = 48; // the lower border of row 47
+constexpr qreal kQuestionAscender = 36;
+
+// How far the soft edge reaches out of the question's strokes.
+constexpr qreal kQuestionEdge = 1.25;
+
+// The soft edge takes its tint from the height: light cyan around the middle
+// of the letters, fading to a blue a little darker than the background at
+// their tops and bottoms, the same above and below row 30.
+QRgb questionEdgeTint(int row) {
+    struct Stop {
+        qreal row;
+        int red, green, blue;
+    };
+    static constexpr Stop kStops[] = {
+        {12, 0x1E, 0x30, 0xCC},
+        {20, 0x40, 0x76, 0xDE},
+        {30, 0x66, 0xD0, 0xF4},
+    };
+    const qreal away = 30 - std::abs(row - 30); // folded onto the upper half
+    const Stop* upper = std::find_if(std::begin(kStops), std::end(kStops),
+                                     [away](const Stop& stop) { return stop.row >= away; });
+    if (upper == std::begin(kStops)) {
+        return qRgb(upper->red, upper->green, upper->blue);
+    }
+    const Stop* lower = upper - 1;
+    const qreal t = (away - lower->row) / (upper->row - lower->row);
+    auto along = [t](int from, int to) {
+        return int(std::lround(from + (to - from) * t));
+    };
+    return qRgb(along(lower->red, upper->red), along(lower->green, upper->green),
+                along(lower->blue, upper->blue));
+}
+
+// The face is too wide for the line at this height. One compression for
+// the whole line keeps the letters alike from word to word; each word's
+// letter spacing takes up what differs, and a last small scaling along the
+// line makes the word fill its stretch exactly.
+Lettering questionWord(const Word& word, qreal natural, qreal compression) {
+    const QString text = QString::fromLatin1(word.text);
+    const qreal span = word.right + 1 - word.left;
+    QFont spaced = layoutFont();
+    spaced.setLetterSpacing(QFont::AbsoluteSpacing,
+                            (span / compression - natural) / qreal(text.size() - 1));
+    return placeOnBaseline(layOut(text, spaced), QPointF(word.left, kQuestionBaseline),
+                           QPointF(word.left + span, kQuestionBaseline), kQuestionAscender,
+                           ascenderHeight());
+}
+
+// The heading of one column, turned counter-clockwise to read from bottom
+// left to top right, its baseline running between two points given as pixel
+// numbers; the letters keep their height and are stretched or compressed
+// along the baseline to fit.
+struct Heading {
+    const char* text;
+    QPoint from;
+    QPoint to;
+    qreal letterHeight;
+    qreal outline; // how far the dark outline reaches out of the strokes
+};
+
+// The two small headings get a wider outline, which keeps their thin letters
+// readable over the light middle of the chart.
+constexpr Heading kHeadings[] = {
+    {"Hundred Millions", {47, 205}, {93, 60}, 23, 1.0},
+    {"Ten Millions", {92, 212}, {134, 69}, 21, 1.0},
+    {"Millions", {146, 209}, {167, 114}, 22, 1.0},
+    {"Hundred Thousands", {253, 207}, {291, 55}, 12, 1.5},
+    {"Ten Thousands", {301, 208}, {340, 70}, 18, 1.5},
+    {"Thousands", {356, 211}, {383, 74}, 22, 1.0},
+    {"Hundreds", {474, 208}, {501, 86}, 22, 1.0},
+    {"Tens", {529, 189}, {543, 130}, 21, 1.0},
+    {"Ones", {570, 191}, {592, 131}, 21, 1.0},
+};
+
+constexpr QColor kHeadingOutline{0x00, 0x00, 0xC0};
+
+QPointF pixelCentre(QPoint pixel) {
+    return QPointF(pixel) + QPointF(0.5, 0.5);
+}
+
+} // namespace
+
+void drawChartQuestion(QImage& chart) {
+    std::array<qreal, std::size(kQuestion)> natural{};
+    qreal naturalTotal = 0;
+    qreal spanTotal = 0;
+    for (std::size_t i = 0; i < natural.size(); ++i) {
+        const Word& word = kQuestion[i];
+        natural[i] = layOut(QString::fromLatin1(word.text), layoutFont()).ink.width();
+        naturalTotal += natural[i];
+        spanTotal += word.right + 1 - word.left;
+    }
+    const qreal compression = spanTotal / naturalTotal;
+
+    Lettering line;
+    for (std::size_t i = 0; i < natural.size(); ++i) {
+        const Lettering word = questionWord(kQuestion[i], natural[i], compression);
+        line.letters.append(word.letters);
+        line.ink |= word.ink;
+    }
+    paint(chart, line, kQuestionEdge, questionEdgeTint);
+}
+
+void drawChartHeadings(QImage& chart) {
+    for (const Heading& heading : kHeadings) {
+        const Lettering lettering = placeOnBaseline(
+            layOut(QString::fromLatin1(heading.text), layoutFont()), pixelCentre(heading.from),
+            pixelCentre(heading.to), heading.letterHeight, capitalHeight());
+        paint(chart, lettering, heading.outline, [](int) { return kHeadingOutline.rgb(); });
+    }
+}
+
+} // namespace pictures
