@@ -10,7 +10,9 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace forms {
 
@@ -102,6 +104,26 @@ Control* FormWindow::control(std::string_view name) const {
         }
     }
     return nullptr;
+}
+
+void FormWindow::centreOnScreen() {
+    const QScreen* screen = this->screen();
+    QWindow* handle = windowHandle();
+    if (screen == nullptr || handle == nullptr) {
+        return;
+    }
+    const QMargins margins = handle->frameMargins();
+    QRect frame(QPoint(), size().grownBy(margins));
+    frame.moveCenter(screen->availableGeometry().center());
+    handle->setFramePosition(frame.topLeft());
+    awaitingFrame_ = margins.isNull();
+}
+
+bool FormWindow::event(QEvent* event) {
+    if (awaitingFrame_ && !windowHandle()->frameMargins().isNull()) {
+        centreOnScreen();
+    }
+    return QWidget::event(event);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

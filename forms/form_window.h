@@ -33,7 +33,13 @@ public:
     }
     [[nodiscard]] Control* control(std::string_view name) const;
 
+    // Centres the window's frame on its screen. Right after the first show
+    // the window manager may not have told the frame's size yet; the frame
+    // is then centred again as soon as it has.
+    void centreOnScreen();
+
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -41,6 +47,7 @@ private:
     std::vector<std::unique_ptr<Control>> controls_;
     QMenuBar* menuBar_ = nullptr;
     ClientArea* clientArea_ = nullptr;
+    bool awaitingFrame_ = false;
 };
 
 } // namespace forms

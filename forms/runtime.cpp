@@ -5,23 +5,12 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QScreen>
 #include <algorithm>
 #include <exception>
 
 namespace forms {
 
 namespace {
-
-void centreOnScreen(QWidget& window) {
-    const QScreen* screen = window.screen();
-    if (screen == nullptr) {
-        return;
-    }
-    QRect frame = window.frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window.move(frame.topLeft());
-}
 
 void showErrorBox(const QString& message) {
     QMessageBox::critical(nullptr, QStringLiteral("Quorlin"), message);
@@ -117,7 +106,7 @@ Status Runtime::show(Form& form) {
     FormWindow& window = *form.window_;
     window.show();
     if (form.design().window.startUpPosition == StartUpPosition::CenterScreen) {
-        centreOnScreen(window);
+        window.centreOnScreen();
     }
     return Status::ok();
 }
