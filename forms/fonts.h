@@ -20,7 +20,7 @@ constexpr int pixelSizeOf(const FontRecord& font) {
 // The font a text control draws with. Designs ask for Arial; the embedded
 // Liberation Sans has the same metrics and stands in for it. Hinting and
 // kerning are fixed so that captions take the same whole pixels everywhere.
-QFont controlFont(const FontRecord& font);
+QFont controlFont(const FontRecord& record);
 
 // The font of the menu bar, fixed for the same reason.
 QFont menuFont();

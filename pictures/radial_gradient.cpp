@@ -12,7 +12,8 @@ constexpr int kCentre[3] = {0x68, 0xDF, 0xF8};
 constexpr int kCorner[3] = {0x00, 0x00, 0xC0};
 
 // The distance from the centre to the farthest pixels, the two bottom corners.
-const double kFarthest = std::hypot(double(kCentreX), double(kGradientSize.height() - 1 - kCentreY));
+const double kFarthest =
+    std::hypot(double(kCentreX), double(kGradientSize.height() - 1 - kCentreY));
 
 int channel(int index, double t) {
     return int(std::floor(kCentre[index] + (kCorner[index] - kCentre[index]) * t));
