@@ -27,7 +27,8 @@ using Rgb = std::uint32_t;
 
 enum class BorderStyle { None = 0, FixedSingle = 1 };
 enum class StartUpPosition { Manual = 0, CenterOwner = 1, CenterScreen = 2 };
-enum class BackStyle { Transparent = 0, Opaque = 1 };
+// Every text control of the designs draws its text alone, over what lies behind.
+enum class BackStyle { Transparent = 0 };
 
 struct Box {
     std::int16_t left;

@@ -37,7 +37,6 @@ Label::Label(const ControlRecord& record, const LabelRecord& label, ClickHandler
     : Control(record.name, pixelBox(record.box), click)
     , caption_(QString::fromUtf8(label.caption.data(), qsizetype(label.caption.size())))
     , foreColor_(colorOf(label.foreColor))
-    , backStyle_(label.backStyle)
     , font_(controlFont(label.font))
     , putCaption_(std::move(putCaption))
     , changed_(std::move(changed)) {
@@ -65,9 +64,6 @@ void Label::layOut() {
 void Label::paint(QPainter& painter) const {
     painter.save();
     painter.setClipRect(box());
-    if (backStyle_ == BackStyle::Opaque) {
-        painter.fillRect(box(), Qt::white);
-    }
     painter.setFont(font_);
     painter.setPen(foreColor_);
     const QFontMetrics metrics(font_);

@@ -13,8 +13,8 @@ namespace forms {
 
 // A text control. It draws its caption left-aligned from the top-left corner
 // of its box, breaks it into lines at spaces where it is wider than the box,
-// and cuts off whatever does not fit. With a transparent back style only the
-// text is drawn and whatever lies behind shows around the strokes.
+// and cuts off whatever does not fit. Only the text is drawn: whatever lies
+// behind shows around the strokes.
 class Label final : public Control {
 public:
     // `putCaption` is asked before every caption change and may refuse it;
@@ -42,7 +42,6 @@ private:
 
     QString caption_;
     QColor foreColor_;
-    BackStyle backStyle_;
     QFont font_;
     QStringList lines_;
     PutGate putCaption_;

@@ -9,7 +9,7 @@ BUILD_DIR="${BUILD_DIR:-$QUORLIN_ROOT/build}"
 # Building, the embedded fonts, and (for the tests) a real X server, window
 # manager and the tools that drive it.
 QUORLIN_PACKAGES=(
-    cmake ninja-build g++ qt6-base-dev libgtest-dev libbenchmark-dev
+    cmake ninja-build g++ qt6-base-dev libgtest-dev libbenchmark-dev libx11-dev libfontconfig-dev
     fonts-liberation2 fonts-comic-neue
 )
 QUORLIN_TEST_PACKAGES=(
