@@ -73,7 +73,7 @@ constexpr ControlRecord kControls[] = {
     {"Image3", {9360, 2040, 3225, 855}, ImageRecord{&pictures::giveMeNumbersButton, false}},
     {"Label1", {10080, 480, 1575, 735},
      LabelRecord{"Stuff To Try:", kWhite, BackStyle::Transparent, kTextFont}},
-    {"Image2", {9120, 0, 3705, 6960}, ImageRecord{&pictures::radialGradient, true}},
+    {"Image2", {9120, 0, 3705, 6960}, ImageRecord{&pictures::sidePanel, true}},
     {"Image1", {0, 0, 9210, 6915}, ImageRecord{&pictures::chart, false}},
 };
 // clang-format on

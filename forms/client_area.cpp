@@ -34,10 +34,16 @@ const Control* ClientArea::controlAt(QPoint point) const {
 
 void ClientArea::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QRect dirty = event->rect();
-    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
-        if ((*it)->box().intersects(dirty)) {
-            (*it)->paint(painter);
+    // Each dirty rectangle is painted under a clip of its own. Under one clip
+    // of many rectangles (a fill dirties 27 cells) the painter blends the
+    // pictures span by span and hands the spans to worker threads; under a
+    // plain rectangle it copies them row by row, on this thread.
+    for (const QRect& dirty : event->region()) {
+        painter.setClipRect(dirty);
+        for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+            if ((*it)->box().intersects(dirty)) {
+                (*it)->paint(painter);
+            }
         }
     }
 }

@@ -1,6 +1,8 @@
 #include "fonts.h"
 
+#include <QByteArray>
 #include <QFontDatabase>
+#include <QResource>
 #include <QString>
 #include <QStringList>
 
@@ -13,8 +15,21 @@ struct EmbeddedFamilies {
     QString sansBold;
 };
 
+// The font file as it lies in the program's resources. Stored uncompressed,
+// it is handed over where it is, and pages of it come into memory only as
+// glyphs are read; reading it as a file would copy all of it (0.8 MB for the
+// two faces) into memory of the program's own.
+QByteArray resourceBytes(const char* resource) {
+    const QResource file(QString::fromLatin1(resource));
+    if (file.compressionAlgorithm() != QResource::NoCompression) {
+        return file.uncompressedData();
+    }
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()),
+                                   qsizetype(file.size()));
+}
+
 QString familyOf(const char* resource) {
-    const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(resource));
+    const int id = QFontDatabase::addApplicationFontFromData(resourceBytes(resource));
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     if (families.isEmpty()) {
         qFatal("The embedded font %s could not be loaded", resource);

@@ -22,7 +22,7 @@ Image::Image(const ControlRecord& record, const ImageRecord& image, ClickHandler
 
 void Image::paint(QPainter& painter) const {
     painter.save();
-    painter.setClipRect(box());
+    painter.setClipRect(box(), Qt::IntersectClip);
     painter.drawImage(box().topLeft(), shown_);
     painter.restore();
 }

@@ -63,7 +63,7 @@ void Label::layOut() {
 
 void Label::paint(QPainter& painter) const {
     painter.save();
-    painter.setClipRect(box());
+    painter.setClipRect(box(), Qt::IntersectClip);
     painter.setFont(font_);
     painter.setPen(foreColor_);
     const QFontMetrics metrics(font_);

@@ -24,6 +24,8 @@ Runtime::Runtime(std::initializer_list<const FormClass*> classes)
     , reportError_(showErrorBox) {
     std::ranges::for_each(classes_, [](const FormClass* formClass) { validate(*formClass); });
     registerEmbeddedFonts();
+    // The run time's own message box writes in a font of the program's too.
+    QGuiApplication::setFont(menuFont());
     QGuiApplication::setQuitOnLastWindowClosed(false);
 }
 

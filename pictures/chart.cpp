@@ -1,7 +1,7 @@
 #include "chart.h"
 
 #include "chart_lettering.h"
-#include "pictures.h"
+#include "radial_gradient.h"
 
 #include <QPainter>
 #include <QPolygonF>
@@ -109,7 +109,8 @@ constexpr SlantedLine kSlantedLines[] = {
 };
 
 void drawBackground(QImage& image) {
-    image = radialGradient().copy(QRect(QPoint(kGradientShift, 0), kChartSize));
+    static const QImage gradient = makeRadialGradient();
+    image = gradient.copy(QRect(QPoint(kGradientShift, 0), kChartSize));
 }
 
 void drawGapLines(QPainter& painter) {

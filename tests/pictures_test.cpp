@@ -2,6 +2,7 @@
 // shows them in main.
 
 #include "pictures/buttons.h"
+#include "pictures/drawn_pictures.h"
 #include "pictures/pictures.h"
 #include "pictures/radial_gradient.h"
 #include "support/window_testing.h"
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -450,5 +452,25 @@ TEST(SidePanel, ShowsTheButtonPicturesAtTheirPlaces) {
     for (const Placed& button : placed) {
         const QImage shown = client.copy(QRect(button.at, button.picture.size()));
         EXPECT_EQ(shown, button.picture.convertToFormat(QImage::Format_RGB32)) << button.name;
+    }
+}
+
+TEST(StoredPictures, AreExactlyThePicturesAsDrawnNow) {
+    // The program shows the pictures drawn when it was built; drawing them
+    // again must give the same pixels, or the stored ones are stale.
+    const std::map<QString, const QImage*> stored = {
+        {"radial_gradient", &pictures::radialGradient()},
+        {"side_panel", &pictures::sidePanel()},
+        {"chart", &pictures::chart()},
+        {"give_me_numbers", &pictures::giveMeNumbersButton()},
+        {"exit", &pictures::exitButton()},
+        {"close_about", &pictures::closeAboutButton()},
+    };
+    const std::vector<pictures::DrawnPicture> drawn = pictures::drawAllPictures();
+    ASSERT_EQ(drawn.size(), stored.size());
+    for (const pictures::DrawnPicture& picture : drawn) {
+        ASSERT_TRUE(stored.contains(picture.name)) << picture.name.toStdString();
+        EXPECT_EQ(*stored.at(picture.name), picture.image.convertToFormat(QImage::Format_RGB32))
+            << picture.name.toStdString();
     }
 }
