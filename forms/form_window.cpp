@@ -95,7 +95,10 @@ FormWindow::FormWindow(Form& form)
     layout->addWidget(clientArea_);
 }
 
-FormWindow::~FormWindow() = default;
+FormWindow::~FormWindow() {
+    // The client area paints and hit-tests the controls: it goes first.
+    delete clientArea_;
+}
 
 Control* FormWindow::control(std::string_view name) const {
     for (const auto& control : controls_) {
@@ -128,8 +131,12 @@ bool FormWindow::event(QEvent* event) {
 
 void FormWindow::closeEvent(QCloseEvent* event) {
     // The close box unloads this window alone and runs no code of the program.
+    // A window already unloaded, waiting to be deleted, is no longer the
+    // form's: its close must not unload a window loaded since.
     event->ignore();
-    form_.runtime().closeBox(form_);
+    if (form_.window() == this) {
+        form_.runtime().closeBox(form_);
+    }
 }
 
 } // namespace forms

@@ -13,9 +13,6 @@ class Image final : public Control {
 public:
     Image(const ControlRecord& record, const ImageRecord& image, ClickHandler click);
 
-    // What the control draws: the picture, scaled to the box if stretched.
-    [[nodiscard]] const QImage& shown() const { return shown_; }
-
     void paint(QPainter& painter) const override;
 
 private:

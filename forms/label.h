@@ -26,7 +26,6 @@ public:
           PutGate putCaption, Changed changed);
 
     [[nodiscard]] const QString& caption() const { return caption_; }
-    [[nodiscard]] QColor foreColor() const { return foreColor_; }
     [[nodiscard]] const QFont& font() const { return font_; }
 
     // The Caption put: the label shows the text from its next paint on.

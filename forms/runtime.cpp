@@ -118,9 +118,7 @@ Status Runtime::unload(Form& form) {
         return refused;
     }
     destroyWindow(form);
-    if (handlersRunning_ == 0) {
-        endIfIdle();
-    }
+    endIfIdle();
     return Status::ok();
 }
 

@@ -29,12 +29,12 @@ install_missing() {
         return
     fi
     echo "Installing: ${missing[*]}"
-    local sudo=()
+    local apt=(env DEBIAN_FRONTEND=noninteractive apt-get)
     if ((EUID != 0)); then
-        sudo=(sudo)
+        apt=(sudo "${apt[@]}")
     fi
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+    "${apt[@]}" update -qq
+    "${apt[@]}" install -y -qq --no-install-recommends \
         "${missing[@]}" >/dev/null
 }
 

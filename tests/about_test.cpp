@@ -245,3 +245,16 @@ TEST(AboutLifetime, CloseCommandUnloadsThroughTheSharedInstance) {
     EXPECT_EQ(unloaded, program.about().get());
     EXPECT_FALSE(program.about()->isLoaded());
 }
+
+TEST(AboutLifetime, FailedUnloadInTheCloseCommandIsARuntimeError) {
+    ProgramUnderTest program;
+    clickMenu(program.main(), "mnuAbout");
+    program.runtime.setFailureHook([](forms::Operation operation, const forms::Form*) {
+        return operation == forms::Operation::Unload ? forms::Status{-4} : forms::Status::ok();
+    });
+    clickControl(*program.about(), "Image2");
+    ASSERT_EQ(program.errors.size(), 1U);
+    EXPECT_TRUE(program.errors.front().contains("Unload"));
+    EXPECT_TRUE(program.about()->isLoaded());
+    EXPECT_EQ(program.runtime.exitStatus(), forms::Runtime::kErrorExitStatus);
+}

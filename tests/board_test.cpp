@@ -343,3 +343,35 @@ TEST(MainWindow, CloseBoxUnloadsMainAloneAndEnds) {
     EXPECT_EQ(unloads, 0) << "no program code runs";
     EXPECT_EQ(program.runtime.exitStatus(), 0);
 }
+
+TEST(UnloadAllForms, ReadsAFormAnewInEveryPass) {
+    // Forms: other, main, Main, other. When the first window is unloaded the
+    // caller's reference is pointed at the last one, so from the second pass
+    // on the windows named "other" are the ones spared.
+    WalkFixture fixture({&kOther, &kMainInCaps, &kOther}, 1);
+    forms::FormRef aForm = fixture.main().shared_from_this();
+    const forms::FormRef last = fixture.kept.back();
+    fixture.runtime.setFailureHook([&aForm, &last](forms::Operation operation, const forms::Form*) {
+        if (operation == forms::Operation::Unload && aForm != last) {
+            aForm = last;
+        }
+        return forms::Status::ok();
+    });
+    board::UnloadAllForms(fixture.main(), aForm);
+    EXPECT_EQ(testing_support::loadedNames(fixture.runtime), std::vector<QString>{"other"});
+}
+
+TEST(ExitCommand, FailedUnloadOfMainIsARuntimeError) {
+    ProgramUnderTest program;
+    testing_support::clickMenu(program.main(), "mnuAbout");
+    const forms::Form* main = &program.main();
+    program.runtime.setFailureHook([main](forms::Operation operation, const forms::Form* form) {
+        return operation == forms::Operation::Unload && form == main ? forms::Status{-5}
+                                                                     : forms::Status::ok();
+    });
+    clickControl(program.main(), "Image4");
+    ASSERT_EQ(program.errors.size(), 1U);
+    EXPECT_FALSE(program.about()->isLoaded()) << "About went first";
+    EXPECT_TRUE(program.main().isLoaded());
+    EXPECT_EQ(program.runtime.exitStatus(), forms::Runtime::kErrorExitStatus);
+}
