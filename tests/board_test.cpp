@@ -222,16 +222,7 @@ TEST(MainWindow, OnlyThePictureButtonsAndTheMenuAnswerAClick) {
 
 namespace {
 
-constexpr forms::WindowRecord testWindow(std::string_view name) {
-    return {.name = name,
-            .caption = "Test",
-            .borderStyle = forms::BorderStyle::FixedSingle,
-            .maxButton = false,
-            .minButton = false,
-            .clientWidth = 1500,
-            .clientHeight = 900,
-            .startUpPosition = forms::StartUpPosition::CenterScreen};
-}
+using testing_support::testWindow;
 
 const forms::FormDesign kNamedMain{testWindow("main"), {}, {}};
 const forms::FormDesign kNamedMainInCaps{testWindow("Main"), {}, {}};

@@ -76,23 +76,12 @@ constexpr forms::ControlRecord kControls[] = {
 };
 constexpr forms::MenuRecord kMenu[] = {{"mnuCount", "Count"}};
 
-constexpr forms::WindowRecord window(std::string_view name, bool minButton) {
-    return {.name = name,
-            .caption = "Test",
-            .borderStyle = forms::BorderStyle::FixedSingle,
-            .maxButton = false,
-            .minButton = minButton,
-            .clientWidth = 1500,
-            .clientHeight = 900,
-            .startUpPosition = forms::StartUpPosition::CenterScreen};
-}
-
-const forms::FormDesign kFirstDesign{window("first", true), kControls, kMenu};
+const forms::FormDesign kFirstDesign{testing_support::testWindow("first", true), kControls, kMenu};
 constexpr forms::ClickBinding kFirstClicks[] = {
     {"Red", &countClick}, {"Blue", &failingHandler}, {"mnuCount", &countClick}};
 const forms::FormClass kFirst{kFirstDesign, kFirstClicks};
 
-const forms::FormDesign kSecondDesign{window("second", false), kControls, {}};
+const forms::FormDesign kSecondDesign{testing_support::testWindow("second", false), kControls, {}};
 constexpr forms::ClickBinding kSecondClicks[] = {{"Red", &unloadSelfAndGoOn}};
 const forms::FormClass kSecond{kSecondDesign, kSecondClicks};
 

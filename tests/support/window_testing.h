@@ -32,6 +32,18 @@ struct ProgramUnderTest {
     [[nodiscard]] forms::FormRef about();
 };
 
+// The window record of a small test window: 100 x 60 px, titled "Test".
+constexpr forms::WindowRecord testWindow(std::string_view name, bool minButton = false) {
+    return {.name = name,
+            .caption = "Test",
+            .borderStyle = forms::BorderStyle::FixedSingle,
+            .maxButton = false,
+            .minButton = minButton,
+            .clientWidth = 1500,
+            .clientHeight = 900,
+            .startUpPosition = forms::StartUpPosition::CenterScreen};
+}
+
 // Lets deferred deletions and pending paints happen, as the event loop would.
 void settle();
 
