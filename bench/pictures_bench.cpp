@@ -10,14 +10,6 @@
 
 namespace {
 
-// The side panel of main: the gradient stretched to its box, as the picture
-// control does it when the window is loaded.
-constexpr QSize kPanelSize{247, 464};
-
-QImage makePanel(const QImage& gradient) {
-    return gradient.scaled(kPanelSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
-
 template <QImage (*make)()> void makePicture(benchmark::State& state) {
     for (auto _ : state) {
         QImage picture = make();
@@ -25,10 +17,11 @@ template <QImage (*make)()> void makePicture(benchmark::State& state) {
     }
 }
 
-void panel(benchmark::State& state) {
+// A picture drawn over the gradient, which is made once beforehand.
+template <QImage (*make)(const QImage&)> void fromGradient(benchmark::State& state) {
     const QImage gradient = pictures::makeRadialGradient();
     for (auto _ : state) {
-        QImage picture = makePanel(gradient);
+        QImage picture = make(gradient);
         benchmark::DoNotOptimize(picture.constBits());
     }
 }
@@ -42,8 +35,8 @@ void allStartUpPictures(benchmark::State& state) {
     for (auto _ : state) {
         const QImage gradient = pictures::makeRadialGradient();
         const QImage pictures[] = {gradient,
-                                   makePanel(gradient),
-                                   pictures::makeChart(),
+                                   pictures::makeSidePanel(gradient),
+                                   pictures::makeChart(gradient),
                                    pictures::makeGiveMeNumbersButton(),
                                    pictures::makeExitButton(),
                                    pictures::makeCloseAboutButton()};
@@ -58,8 +51,10 @@ void allStartUpPictures(benchmark::State& state) {
 BENCHMARK(makePicture<&pictures::makeRadialGradient>)
     ->Name("Picture/Gradient")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(panel)->Name("Picture/Panel")->Unit(benchmark::kMillisecond);
-BENCHMARK(makePicture<&pictures::makeChart>)->Name("Picture/Chart")->Unit(benchmark::kMillisecond);
+BENCHMARK(fromGradient<&pictures::makeSidePanel>)
+    ->Name("Picture/Panel")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(fromGradient<&pictures::makeChart>)->Name("Picture/Chart")->Unit(benchmark::kMillisecond);
 BENCHMARK(makePicture<&pictures::makeGiveMeNumbersButton>)
     ->Name("Picture/GiveMe3Numbers")
     ->Unit(benchmark::kMillisecond);

@@ -108,9 +108,8 @@ constexpr SlantedLine kSlantedLines[] = {
     {584.5, 608, 105, kOnes},
 };
 
-void drawBackground(QImage& image) {
-    static const QImage gradient = makeRadialGradient();
-    image = gradient.copy(QRect(QPoint(kGradientShift, 0), kChartSize));
+QImage background(const QImage& gradient) {
+    return gradient.copy(QRect(QPoint(kGradientShift, 0), kChartSize));
 }
 
 void drawGapLines(QPainter& painter) {
@@ -189,9 +188,8 @@ void drawLightEdge(QImage& image) {
 
 } // namespace
 
-QImage makeChart() {
-    QImage image;
-    drawBackground(image);
+QImage makeChart(const QImage& gradient) {
+    QImage image = background(gradient);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);

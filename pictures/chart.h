@@ -5,6 +5,7 @@
 namespace pictures {
 
 // The chart picture behind the digit board, 614 x 461.
-QImage makeChart();
+// Its background is the radial gradient, shifted 8 px to the left.
+QImage makeChart(const QImage& gradient);
 
 } // namespace pictures

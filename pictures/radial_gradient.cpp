@@ -37,4 +37,8 @@ QImage makeRadialGradient() {
     return image;
 }
 
+QImage makeSidePanel(const QImage& gradient) {
+    return gradient.scaled(QSize(247, 464), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 } // namespace pictures

@@ -13,4 +13,8 @@ QRgb gradientColorAt(int x, int y);
 
 QImage makeRadialGradient();
 
+// The side panel of main: the gradient stretched into its 247 x 464 box, as
+// a picture control stretches a picture to its box.
+QImage makeSidePanel(const QImage& gradient);
+
 } // namespace pictures
