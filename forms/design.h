@@ -25,9 +25,10 @@ constexpr int toPixels(int twips) {
 // 24-bit colour written as 0xRRGGBB, as the design tables give it.
 using Rgb = std::uint32_t;
 
-enum class BorderStyle { None = 0, FixedSingle = 1 };
-enum class StartUpPosition { Manual = 0, CenterOwner = 1, CenterScreen = 2 };
-// Every text control of the designs draws its text alone, over what lies behind.
+// The one border, start position and back style that the designs use; a
+// window is always of fixed size and comes up centred on the screen.
+enum class BorderStyle { FixedSingle = 1 };
+enum class StartUpPosition { CenterScreen = 2 };
 enum class BackStyle { Transparent = 0 };
 
 struct Box {

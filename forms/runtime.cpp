@@ -107,9 +107,8 @@ Status Runtime::show(Form& form) {
     load(form);
     FormWindow& window = *form.window_;
     window.show();
-    if (form.design().window.startUpPosition == StartUpPosition::CenterScreen) {
-        window.centreOnScreen();
-    }
+    // Every load starts from the design, centred again.
+    window.centreOnScreen();
     return Status::ok();
 }
 

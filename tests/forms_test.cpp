@@ -25,23 +25,18 @@ namespace {
 
 // --- A small program of test windows -------------------------------------
 
-const QImage& redPicture() {
+// A picture of one colour, as a design names it: by a function.
+template <int width, int height, QRgb color> const QImage& flatPicture() {
     static const QImage picture = [] {
-        QImage image(40, 40, QImage::Format_RGB32);
-        image.fill(qRgb(255, 0, 0));
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(color);
         return image;
     }();
     return picture;
 }
 
-const QImage& bluePicture() {
-    static const QImage picture = [] {
-        QImage image(100, 60, QImage::Format_RGB32);
-        image.fill(qRgb(0, 0, 255));
-        return image;
-    }();
-    return picture;
-}
+constexpr forms::PictureSource redPicture = &flatPicture<40, 40, qRgb(255, 0, 0)>;
+constexpr forms::PictureSource bluePicture = &flatPicture<100, 60, qRgb(0, 0, 255)>;
 
 // What the handlers did, for the tests to look at.
 struct Journal {
@@ -71,8 +66,8 @@ constexpr forms::ControlRecord kControls[] = {
     {"Caption",
      {150, 150, 450, 300},
      forms::LabelRecord{"Hi", 0xFFFFFF, forms::BackStyle::Transparent, kText}},
-    {"Red", {150, 150, 600, 600}, forms::ImageRecord{&redPicture, false}},
-    {"Blue", {0, 0, 1500, 900}, forms::ImageRecord{&bluePicture, false}},
+    {"Red", {150, 150, 600, 600}, forms::ImageRecord{redPicture, false}},
+    {"Blue", {0, 0, 1500, 900}, forms::ImageRecord{bluePicture, false}},
 };
 constexpr forms::MenuRecord kMenu[] = {{"mnuCount", "Count"}};
 
