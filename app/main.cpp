@@ -3,13 +3,11 @@
 #include "forms/application.h"
 #include "forms/runtime.h"
 
-#include <QApplication>
-
 int main(int /*argc*/, char** argv) {
     forms::prepareProcess();
     // The program takes no command line: only its own name reaches Qt.
     int qtArgc = 1;
-    QApplication application(qtArgc, argv);
+    const auto application = forms::openApplication(qtArgc, argv);
     forms::Runtime runtime{&board::mainForm, &about::aboutForm};
     return runtime.exec();
 }
