@@ -56,11 +56,10 @@ struct Program {
 
 void fillAndRepaint(benchmark::State& state) {
     Program program;
-    forms::Form& main = program.main();
     PaintCounter paints(program.window().clientArea());
     const forms::ClickHandler fill = program.window().control("Image3")->clickHandler();
     for (auto _ : state) {
-        program.runtime.click(main, fill);
+        program.runtime.click(program.window(), fill);
         Program::flush();
     }
     state.counters["paints"] =
@@ -70,10 +69,9 @@ void fillAndRepaint(benchmark::State& state) {
 // The fill command alone: 27 captions set, the repaint left pending.
 void fillOnly(benchmark::State& state) {
     Program program;
-    forms::Form& main = program.main();
     const forms::ClickHandler fill = program.window().control("Image3")->clickHandler();
     for (auto _ : state) {
-        program.runtime.click(main, fill);
+        program.runtime.click(program.window(), fill);
     }
     Program::flush();
 }

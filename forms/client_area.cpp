@@ -1,6 +1,7 @@
 #include "client_area.h"
 
 #include "form.h"
+#include "form_window.h"
 #include "runtime.h"
 
 #include <QMouseEvent>
@@ -9,10 +10,10 @@
 
 namespace forms {
 
-ClientArea::ClientArea(Form& form, const std::vector<std::unique_ptr<Control>>& controls,
-                       QSize size, QWidget* parent)
-    : QWidget(parent)
-    , form_(form)
+ClientArea::ClientArea(FormWindow& window, const std::vector<std::unique_ptr<Control>>& controls,
+                       QSize size)
+    : QWidget(&window)
+    , window_(window)
     , controls_(controls) {
     setFixedSize(size);
     setFocusPolicy(Qt::NoFocus);
@@ -65,7 +66,7 @@ void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
     }
     if (const ClickHandler handler = pressed->clickHandler(); handler != nullptr) {
         // The handler may unload this window; nothing here is touched after it.
-        form_.runtime().click(form_, handler);
+        window_.form().runtime().click(window_, handler);
     }
 }
 

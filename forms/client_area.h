@@ -8,7 +8,7 @@
 
 namespace forms {
 
-class Form;
+class FormWindow;
 
 // The client area of a loaded window. It paints the controls back to front
 // and gives a click to the front-most control under the pointer: a control
@@ -18,8 +18,8 @@ class ClientArea final : public QWidget {
     Q_OBJECT
 
 public:
-    ClientArea(Form& form, const std::vector<std::unique_ptr<Control>>& controls, QSize size,
-               QWidget* parent);
+    ClientArea(FormWindow& window, const std::vector<std::unique_ptr<Control>>& controls,
+               QSize size);
 
     // The front-most control whose box holds the point, or none.
     [[nodiscard]] const Control* controlAt(QPoint point) const;
@@ -30,7 +30,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    Form& form_;
+    FormWindow& window_;
     const std::vector<std::unique_ptr<Control>>& controls_;
     const Control* pressed_ = nullptr;
 };

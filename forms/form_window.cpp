@@ -84,14 +84,14 @@ FormWindow::FormWindow(Form& form)
             action->setObjectName(text(entry.name));
             if (const ClickHandler click = clickHandlerOf(formClass, entry.name)) {
                 connect(action, &QAction::triggered, this,
-                        [&form, click] { form.runtime().click(form, click); });
+                        [this, click] { form_.runtime().click(*this, click); });
             }
         }
         layout->setMenuBar(menuBar_);
     }
 
     const QSize clientSize(toPixels(record.clientWidth), toPixels(record.clientHeight));
-    clientArea_ = new ClientArea(form, controls_, clientSize, this);
+    clientArea_ = new ClientArea(*this, controls_, clientSize);
     layout->addWidget(clientArea_);
 }
 
@@ -131,12 +131,8 @@ bool FormWindow::event(QEvent* event) {
 
 void FormWindow::closeEvent(QCloseEvent* event) {
     // The close box unloads this window alone and runs no code of the program.
-    // A window already unloaded, waiting to be deleted, is no longer the
-    // form's: its close must not unload a window loaded since.
     event->ignore();
-    if (form_.window() == this) {
-        form_.runtime().closeBox(form_);
-    }
+    form_.runtime().closeBox(*this);
 }
 
 } // namespace forms

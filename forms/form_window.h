@@ -24,6 +24,7 @@ public:
     explicit FormWindow(Form& form);
     ~FormWindow() override;
 
+    [[nodiscard]] Form& form() const { return form_; }
     [[nodiscard]] ClientArea& clientArea() const { return *clientArea_; }
     [[nodiscard]] QMenuBar* menuBar() const { return menuBar_; }
 

@@ -72,16 +72,17 @@ float Runtime::random() {
     return random_->next();
 }
 
-void Runtime::click(Form& form, ClickHandler handler) {
-    if (exitStatus_) {
+void Runtime::click(FormWindow& window, ClickHandler handler) {
+    Form* const form = loadedFormOf(window);
+    if (form == nullptr) {
         return;
     }
     // The handler's window lives on until the handler returns, even if the
     // handler unloads it.
-    const FormRef holder = form.shared_from_this();
+    const FormRef holder = form->shared_from_this();
     ++handlersRunning_;
     try {
-        handler(form);
+        handler(*form);
     } catch (const std::exception& error) {
         --handlersRunning_;
         fail(QString::fromUtf8(error.what()));
@@ -100,8 +101,12 @@ Status Runtime::show(Form& form) {
         return refused;
     }
     if (form.isLoaded()) {
-        form.window_->raise();
-        form.window_->activateWindow();
+        FormWindow& window = *form.window_;
+        // The desktop may have minimized the window, even one without a
+        // minimize box ("show desktop"): it comes back where it was.
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+        window.raise();
+        window.activateWindow();
         return Status::ok();
     }
     load(form);
@@ -138,12 +143,21 @@ void Runtime::destroyWindow(Form& form) {
     window->deleteLater();
 }
 
-void Runtime::closeBox(Form& form) {
-    if (exitStatus_) {
-        return;
+void Runtime::closeBox(FormWindow& window) {
+    // A close that reaches an unloaded window must not unload the window
+    // loaded since in its place.
+    if (Form* const form = loadedFormOf(window)) {
+        destroyWindow(*form);
+        endIfIdle();
     }
-    destroyWindow(form);
-    endIfIdle();
+}
+
+Form* Runtime::loadedFormOf(const FormWindow& window) const {
+    Form& form = window.form();
+    if (exitStatus_ || form.window() != &window) {
+        return nullptr;
+    }
+    return &form;
 }
 
 void Runtime::endIfIdle() {

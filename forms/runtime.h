@@ -22,6 +22,8 @@ enum class Operation { Forms, Name, Show, Unload, CaptionPut };
 // loaded windows, dispatches clicks to handlers one at a time on the one
 // thread, reports a run-time error that leaves a handler, and ends the
 // program when no window is loaded and no handler runs.
+class FormWindow;
+
 class Runtime {
 public:
     // The program's window classes, the start-up window first. Every class
@@ -53,9 +55,12 @@ public:
     // The next number of the pseudo-random sequence, 0 <= r < 1.
     [[nodiscard]] float random();
 
-    // Runs a handler for a click on a control of the form. Nothing happens
-    // once the program has ended.
-    void click(Form& form, ClickHandler handler);
+    // Runs a handler for a click that reached a window: the mouse on one of
+    // its controls, or its menu entry. A click still queued for a window that
+    // has been unloaded since runs nothing: that window only waits, hidden,
+    // for the event loop to delete it. Nothing happens once the program has
+    // ended.
+    void click(FormWindow& window, ClickHandler handler);
 
     // How the program ended, once it has.
     [[nodiscard]] std::optional<int> exitStatus() const { return exitStatus_; }
@@ -80,7 +85,10 @@ private:
     Status unload(Form& form);
     void load(Form& form);
     void destroyWindow(Form& form);
-    void closeBox(Form& form);
+    void closeBox(FormWindow& window);
+    // The form whose loaded window this is, or none for a window that has
+    // been unloaded. Every event that a window hands on passes here first.
+    [[nodiscard]] Form* loadedFormOf(const FormWindow& window) const;
     void endIfIdle();
     void fail(const QString& message);
 

@@ -1,5 +1,6 @@
 // The window main: its design, the fill command and what a click reaches.
 
+#include "about/about_form.h"
 #include "board/main_form.h"
 #include "forms/client_area.h"
 #include "forms/form_window.h"
@@ -7,12 +8,19 @@
 #include "forms/random_source.h"
 #include "support/window_testing.h"
 
+#include <QPainter>
+#include <QPointer>
 #include <QScreen>
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <deque>
 #include <gtest/gtest.h>
 #include <limits>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
 
 using testing_support::boardDigits;
 using testing_support::clickAt;
@@ -365,4 +373,153 @@ TEST(ExitCommand, FailedUnloadOfMainIsARuntimeError) {
     EXPECT_FALSE(program.about()->isLoaded()) << "About went first";
     EXPECT_TRUE(program.main().isLoaded());
     EXPECT_EQ(program.runtime.exitStatus(), forms::Runtime::kErrorExitStatus);
+}
+
+// --- Clicks that reach a window unloaded since -------------------------------
+// Clicks already queued for a window when it is unloaded (a burst of clicks
+// on a picture button while its window is being closed) are still delivered
+// to it while it waits, hidden, to be deleted. They must run nothing: the
+// fill would fail on cells that are gone, the exit would take the About
+// window with it, the About command would open a window for a main that
+// has closed, and "Close About" would close an About window opened since.
+
+TEST(LateClicks, ReachingAnUnloadedWindowRunNothing) {
+    struct Case {
+        const char* closed; // the window closed by its close box
+        const char* target; // then clicked in that closed window
+        std::vector<QString> loadedAfter;
+    };
+    const Case cases[] = {
+        {"main", "Image3", {"about"}},
+        {"main", "Image4", {"about"}},
+        {"main", "mnuAbout", {"about"}},
+        // About is opened again before the late click reaches the old one.
+        {"about", "Image2", {"main", "about"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.closed) + " closed, then its " + c.target);
+        ProgramUnderTest program;
+        testing_support::clickMenu(program.main(), "mnuAbout");
+        forms::Form& closed =
+            std::string_view(c.closed) == "main" ? program.main() : *program.about();
+        const QPointer<forms::FormWindow> old = closed.window();
+        old->close();
+        if (&closed == program.about().get()) {
+            testing_support::deliverClick(*program.main().window(), "mnuAbout");
+        }
+        const QPointer<forms::FormWindow> about = program.about()->window();
+        ASSERT_FALSE(about.isNull());
+
+        // Every handler asks the run time for something first.
+        std::vector<forms::Operation> asked;
+        program.runtime.setFailureHook([&asked](forms::Operation operation, const forms::Form*) {
+            asked.push_back(operation);
+            return forms::Status::ok();
+        });
+        ASSERT_FALSE(old.isNull()) << "the closed window must still await deletion";
+        testing_support::deliverClick(*old, c.target);
+        testing_support::settle();
+
+        EXPECT_TRUE(asked.empty()) << "a handler ran";
+        EXPECT_TRUE(program.errors.empty());
+        EXPECT_EQ(testing_support::loadedNames(program.runtime), c.loadedAfter);
+        EXPECT_EQ(program.about()->window(), about.data()) << "the About window is the same";
+        EXPECT_FALSE(program.runtime.exitStatus());
+
+        // The windows left close as usual, and the program ends well.
+        for (const forms::FormRef& form : program.runtime.forms().value) {
+            form->window()->close();
+        }
+        EXPECT_EQ(program.runtime.exitStatus(), 0);
+    }
+}
+
+// --- The captions of both windows --------------------------------------------
+
+namespace {
+
+// The pixels that the controls behind a control show, as if it were not there.
+QImage behind(const forms::FormWindow& window, const forms::Control& control) {
+    QImage image(window.clientArea().size(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    const auto& controls = window.controls();
+    for (auto it = controls.rbegin(); it != controls.rend() && it->get() != &control; ++it) {
+        (*it)->paint(painter);
+    }
+    return image;
+}
+
+} // namespace
+
+TEST(Captions, EveryLabelOfBothWindowsShowsItsRecord) {
+    struct Expected {
+        const forms::FormClass* window;
+        int first; // Label numbers, first to last
+        int last;
+        const char* caption;
+        forms::Rgb foreColor;
+        int size; // ten-thousandths of a point
+        int pixelSize;
+    };
+    const Expected expected[] = {
+        {&board::mainForm, 1, 1, "Stuff To Try:", 0xFFFFFF, 120000, 16},
+        {&board::mainForm, 2, 10, "0", 0xFFFFFF, 277500, 37},  // top digit row
+        {&board::mainForm, 11, 19, "0", 0xFFFF00, 277500, 37}, // middle digit row
+        {&board::mainForm, 20, 28, "0", 0x00FF00, 277500, 37}, // bottom digit row
+        {&about::aboutForm, 1, 1, "Quorlin 1.0", 0xFFFFFF, 120000, 16},
+        {&about::aboutForm, 2, 2, "This program is free to use.", 0xFFFFFF, 120000, 16},
+        {&about::aboutForm, 3, 3,
+         "More classroom tools and resources are at www.example.org/quorlin", 0xFFFFFF, 120000, 16},
+    };
+    ProgramUnderTest program;
+    testing_support::clickMenu(program.main(), "mnuAbout");
+    std::size_t labels = 0;
+    for (const Expected& e : expected) {
+        forms::Form& form = *program.runtime.instance(*e.window);
+        ASSERT_TRUE(form.isLoaded());
+        const QImage shown = testing_support::grabClient(form);
+        for (int n = e.first; n <= e.last; ++n) {
+            const std::string name = "Label" + std::to_string(n);
+            SCOPED_TRACE(std::string(e.window->design.window.name) + "." + name);
+            const auto record =
+                std::ranges::find(e.window->design.controls, name, &forms::ControlRecord::name);
+            ASSERT_NE(record, e.window->design.controls.end());
+            const auto& label = std::get<forms::LabelRecord>(record->kind);
+            EXPECT_EQ(label.caption, e.caption);
+            EXPECT_EQ(label.foreColor, e.foreColor);
+            EXPECT_EQ(label.backStyle, forms::BackStyle::Transparent);
+            EXPECT_EQ(label.font.face, "Arial");
+            EXPECT_EQ(label.font.size, e.size);
+            EXPECT_EQ(label.font.weight, 700);
+            EXPECT_FALSE(label.font.italic || label.font.underline || label.font.strikeout);
+            EXPECT_EQ(label.font.charset, 0);
+            ++labels;
+
+            // As the window shows it: solid strokes of its colour, in bold at
+            // its size, over the picture behind, which shows in the corner.
+            const forms::Label& shownLabel = form.label(name);
+            EXPECT_EQ(shownLabel.font().pixelSize(), e.pixelSize);
+            EXPECT_TRUE(shownLabel.font().bold());
+            const QRect box = shownLabel.box() & shown.rect();
+            int solid = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    solid += (shown.pixel(x, y) & 0xFFFFFFU) == e.foreColor ? 1 : 0;
+                }
+            }
+            EXPECT_GE(solid, 10) << "too few pixels of the caption's colour";
+            const QImage pictures = behind(*form.window(), shownLabel);
+            EXPECT_EQ(shown.pixel(box.topLeft()), pictures.pixel(box.topLeft()))
+                << "the back of the caption is not transparent";
+        }
+    }
+    // Every label of both designs is in the table.
+    const auto countLabels = [](const forms::FormDesign& design) {
+        return std::ranges::count_if(design.controls, [](const forms::ControlRecord& control) {
+            return std::holds_alternative<forms::LabelRecord>(control.kind);
+        });
+    };
+    EXPECT_EQ(labels,
+              std::size_t(countLabels(board::mainDesign) + countLabels(about::aboutDesign)));
 }

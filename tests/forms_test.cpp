@@ -10,7 +10,10 @@
 #include "forms/random_source.h"
 #include "support/window_testing.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -269,6 +272,25 @@ TEST(Lifetime, CloseBoxUnloadsThatWindowAlone) {
     program.second().window()->close();
     settle();
     EXPECT_EQ(program.runtime.exitStatus(), 0);
+}
+
+TEST(Lifetime, LateCloseOfAnUnloadedWindowUnloadsNothing) {
+    // A close request still queued for a window when it is unloaded reaches
+    // it while it waits to be deleted; by then a fresh window may stand in
+    // its place.
+    TestProgram program;
+    ASSERT_FALSE(program.second().show().failed());
+    const QPointer<forms::FormWindow> old = program.second().window();
+    ASSERT_FALSE(program.second().unload().failed());
+    ASSERT_FALSE(program.second().show().failed());
+    forms::FormWindow* const fresh = program.second().window();
+    ASSERT_FALSE(old.isNull());
+    QCloseEvent lateClose;
+    QCoreApplication::sendEvent(old.data(), &lateClose);
+    settle();
+    EXPECT_EQ(program.second().window(), fresh);
+    EXPECT_EQ(loadedNames(program.runtime), (std::vector<QString>{"first", "second"}));
+    EXPECT_FALSE(program.runtime.exitStatus());
 }
 
 TEST(Lifetime, LastUnloadInAHandlerEndsTheProgramWhenItReturns) {

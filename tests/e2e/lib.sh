@@ -349,3 +349,16 @@ resident_kb() {
     [[ "$status" =~ VmRSS:[[:space:]]+([0-9]+) ]] || fail "no VmRSS for the program"
     RSS_KB="${BASH_REMATCH[1]}"
 }
+
+# burst_fill N: N clicks on "Give me 3 numbers" from one xdotool call, as
+# fast as the X server takes them; runs in the background and sets BURST_PID.
+burst_fill() {
+    local clicks=() i
+    for ((i = 0; i < $1; i++)); do
+        clicks+=(mousedown 1 mouseup 1)
+    done
+    xdotool mousemove --window "$MAIN" $((624 + 107)) $((136 + 28 + MENU_HEIGHT)) \
+        "${clicks[@]}" &
+    BURST_PID=$!
+    E2E_PIDS+=("$BURST_PID")
+}

@@ -188,6 +188,57 @@ scenario_about() {
     no_window "Quorlin" || fail "\"Quorlin\" outlived the program"
 }
 
+# A minimized About window: openbox offers a minimize box on every window,
+# and "show desktop" minimizes them all. About shows the same window again,
+# where it was.
+scenario_about_minimized() {
+    start_desktop
+    start_main
+    open_about
+    move_away "$ABOUT"
+    frame_geometry "$ABOUT"
+    local shown="$ABOUT" left="$FRAME_X" top="$FRAME_Y"
+    xdotool windowminimize "$ABOUT" || fail "xdotool could not minimize \"About Quorlin\""
+    wait_until 2 no_window "About Quorlin" || fail "openbox did not minimize \"About Quorlin\""
+    click_about_entry
+    wait_until 2 viewable "$shown" || fail "About left the minimized About window minimized"
+    one_window "About Quorlin" || fail "About made a second window"
+    [[ "$FOUND" == "$shown" ]] || fail "About replaced the minimized window"
+    # openbox plays the frame back from where the window went.
+    wait_until 1 frame_at "$shown" "$left" "$top" ||
+        fail "the About window came back at $FRAME_X,$FRAME_Y, not $left,$top"
+    close_window "About Quorlin"
+    close_window "Quorlin"
+    expect_exit 1 "both close boxes"
+}
+
+# Clicks still queued for main when it closes: a fast burst on "Give me 3
+# numbers" with main closed by its close box in the middle of it. The clicks
+# that reach the closed window must run nothing: no error box, About stays,
+# and the program ends well once About is closed. The race is lost in about
+# half of the tries where the clicks are not guarded, hence several tries.
+scenario_late_clicks() {
+    start_desktop
+    local try
+    for try in 1 2 3 4 5 6; do
+        start_main
+        open_about
+        move_away "$ABOUT"
+        burst_fill 300
+        sleep 0.02
+        close_window "Quorlin"
+        wait "$BURST_PID"
+        # An error box would be titled "Quorlin" too.
+        wait_until 2 no_window "Quorlin" || fail "try $try: a window \"Quorlin\" after the burst"
+        sleep 0.2
+        no_window "Quorlin" || fail "try $try: a window \"Quorlin\" came up after the burst"
+        one_window "About Quorlin" || fail "try $try: \"About Quorlin\" did not stay"
+        app_running || fail "try $try: the program ended with About open"
+        close_window "About Quorlin"
+        expect_exit 2 "try $try: close box of \"About Quorlin\" after the burst"
+    done
+}
+
 # Moves a window towards the top left of the screen, as a user drags it.
 move_away() {
     geometry "$1"
@@ -196,9 +247,42 @@ move_away() {
     wait_until 2 moved_from "$1" "$x" "$y" || fail "xdotool could not move window $1"
 }
 
+frame_at() {
+    frame_geometry "$1"
+    ((FRAME_X == $2 && FRAME_Y == $3))
+}
+
 moved_from() {
     geometry "$1"
     ((X != $2 || Y != $3))
+}
+
+# ---------------------------------------------------------------------------
+# No display: one line that says so, and status 1.
+
+scenario_no_display() {
+    E2E_DIR="$(mktemp -d /tmp/quorlin-e2e.XXXXXX)"
+    trap cleanup EXIT
+    local free=99
+    while [[ -e "/tmp/.X11-unix/X$free" || -e "/tmp/.X$free-lock" ]]; do
+        ((free++))
+    done
+    expect_refused_start "" "no display is set (DISPLAY is empty)"
+    expect_refused_start ":$free" "could not open the display \":$free\""
+}
+
+# expect_refused_start DISPLAY WHY: started with DISPLAY (none if empty), the
+# program writes nothing but one line, which gives WHY, and ends with status 1.
+expect_refused_start() {
+    local display="$1" why="$2" status=0
+    env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$E2E_DIR" ${display:+DISPLAY="$display"} \
+        "$QUORLIN" >"$E2E_DIR/out" 2>"$E2E_DIR/err" </dev/null || status=$?
+    local wanted="quorlin: $why; Quorlin needs a graphical desktop."
+    note "display \"$display\": status $status, said: $(<"$E2E_DIR/err")"
+    ((status == 1)) || fail "display \"$display\": exit status $status, not 1"
+    [[ "$(<"$E2E_DIR/err")" == "$wanted" && "$(wc -l <"$E2E_DIR/err")" == 1 ]] ||
+        fail "display \"$display\": the program said \"$(<"$E2E_DIR/err")\", not \"$wanted\""
+    [[ ! -s "$E2E_DIR/out" ]] || fail "display \"$display\": output \"$(<"$E2E_DIR/out")\""
 }
 
 # ---------------------------------------------------------------------------
@@ -339,7 +423,7 @@ clients_are() {
 
 # ---------------------------------------------------------------------------
 
-SCENARIOS=(start fill close_box exit about strace memory)
+SCENARIOS=(start fill close_box exit about about_minimized late_clicks no_display strace memory)
 
 main() {
     local tool

@@ -45,26 +45,32 @@ void clickAt(forms::Form& form, QPoint point) {
 }
 
 void clickControl(forms::Form& form, std::string_view control) {
-    ASSERT_TRUE(form.isLoaded());
-    const forms::Control* found = form.window()->control(control);
-    ASSERT_NE(found, nullptr) << "no control " << control;
-    clickAt(form, found->box().center());
+    ASSERT_TRUE(form.isLoaded()) << "clicking a window that is not loaded";
+    deliverClick(*form.window(), control);
+    settle();
 }
 
 void clickMenu(forms::Form& form, std::string_view entry) {
-    ASSERT_TRUE(form.isLoaded());
-    QMenuBar* menuBar = form.window()->menuBar();
-    ASSERT_NE(menuBar, nullptr);
-    const QString name = QString::fromUtf8(entry.data(), qsizetype(entry.size()));
-    for (QAction* action : menuBar->actions()) {
-        if (action->objectName() == name) {
-            QTest::mouseClick(menuBar, Qt::LeftButton, Qt::NoModifier,
-                              menuBar->actionGeometry(action).center());
-            settle();
-            return;
+    clickControl(form, entry);
+}
+
+void deliverClick(forms::FormWindow& window, std::string_view target) {
+    if (const forms::Control* control = window.control(target)) {
+        QTest::mouseClick(&window.clientArea(), Qt::LeftButton, Qt::NoModifier,
+                          control->box().center());
+        return;
+    }
+    const QString name = QString::fromUtf8(target.data(), qsizetype(target.size()));
+    if (QMenuBar* menuBar = window.menuBar()) {
+        for (QAction* action : menuBar->actions()) {
+            if (action->objectName() == name) {
+                QTest::mouseClick(menuBar, Qt::LeftButton, Qt::NoModifier,
+                                  menuBar->actionGeometry(action).center());
+                return;
+            }
         }
     }
-    FAIL() << "no menu entry " << entry;
+    FAIL() << "no control or menu entry " << target;
 }
 
 QImage grabClient(const forms::Form& form) {

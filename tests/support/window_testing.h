@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/form.h"
+#include "forms/form_window.h"
 #include "forms/runtime.h"
 
 #include <QImage>
@@ -55,6 +56,12 @@ void clickControl(forms::Form& form, std::string_view control);
 
 // A click on a menu entry of the form's menu bar.
 void clickMenu(forms::Form& form, std::string_view entry);
+
+// A left press and release on a control or a menu entry of a window, loaded
+// or not, handed to it at once. Unlike the clicks above it lets nothing else
+// happen: a window unloaded before stays undeleted, as it does while clicks
+// queued for it are still being delivered.
+void deliverClick(forms::FormWindow& window, std::string_view target);
 
 // The client area as the user sees it.
 [[nodiscard]] QImage grabClient(const forms::Form& form);
