@@ -18,12 +18,12 @@ namespace forms {
 // The operations whose success the run time reports, for the failure seam.
 enum class Operation { Forms, Name, Show, Unload, CaptionPut };
 
+class FormWindow;
+
 // The forms run time: builds windows from their designs, keeps the list of
 // loaded windows, dispatches clicks to handlers one at a time on the one
 // thread, reports a run-time error that leaves a handler, and ends the
 // program when no window is loaded and no handler runs.
-class FormWindow;
-
 class Runtime {
 public:
     // The program's window classes, the start-up window first. Every class

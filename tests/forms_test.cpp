@@ -232,9 +232,12 @@ TEST(Lifetime, ShowNeverMakesASecondWindow) {
     forms::FormWindow* window = program.second().window();
     window->move(window->pos() + QPoint(37, 23));
     const QPoint moved = window->pos();
+    // The desktop may minimize a window that has no minimize box.
+    window->setWindowState(Qt::WindowMinimized);
     ASSERT_FALSE(program.second().show().failed());
     EXPECT_EQ(program.second().window(), window);
     EXPECT_EQ(window->pos(), moved) << "a shown window keeps its place";
+    EXPECT_FALSE(window->windowState() & Qt::WindowMinimized) << "Show brings it back";
     EXPECT_EQ(loadedNames(program.runtime), (std::vector<QString>{"first", "second"}));
 }
 
