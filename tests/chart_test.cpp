@@ -248,6 +248,62 @@ TEST(Chart, NoDigitCellOfMainCoversALine) {
     EXPECT_EQ(cells, 27);
 }
 
+// Every line runs unbroken to the edge or line it meets: the upright lines
+// from under the top edge down to the bottom edge, the pale yellow lines
+// from the outer line of one group to that of the next. A line one pixel
+// short leaves a gap of the background there.
+TEST(Chart, LinesReachWhatTheyMeet) {
+    struct Run {
+        const char* what;
+        QPoint from; // the run's first and last pixel, on one row or one column
+        QPoint to;
+        QRgb color;
+        QRgb before; // the edge or line met just before `from` ...
+        QRgb after;  // ... and just after `to`
+    };
+    constexpr QRgb millions = 0xF7F7FF;
+    constexpr QRgb thousands = 0xFFFF60;
+    constexpr QRgb ones = 0x93F0FF;
+    constexpr QRgb gap = 0xFFFF80;
+    const Run runs[] = {
+        {"millions left line", {15, 217}, {15, 422}, millions, millions, millions},
+        {"millions left line", {16, 217}, {16, 422}, millions, millions, millions},
+        {"millions first inner line", {64, 217}, {64, 422}, millions, millions, millions},
+        {"millions second inner line", {112, 217}, {112, 422}, 0xFFF7F4, millions, millions},
+        {"millions right line", {160, 217}, {160, 422}, millions, millions, millions},
+        {"millions right line", {161, 217}, {161, 422}, millions, millions, millions},
+        {"thousands left line", {223, 217}, {223, 421}, thousands, thousands, thousands},
+        {"thousands left line", {224, 217}, {224, 421}, thousands, thousands, thousands},
+        {"thousands first inner line", {272, 217}, {272, 421}, thousands, thousands, thousands},
+        {"thousands second inner line", {319, 217}, {319, 421}, thousands, thousands, thousands},
+        {"thousands second inner line", {320, 217}, {320, 421}, thousands, thousands, thousands},
+        {"thousands right line", {368, 217}, {368, 421}, thousands, thousands, thousands},
+        {"thousands right line", {369, 217}, {369, 421}, thousands, thousands, thousands},
+        {"ones left line", {439, 217}, {439, 422}, ones, ones, ones},
+        {"ones left line", {440, 217}, {440, 422}, ones, ones, ones},
+        {"ones first inner line", {488, 217}, {488, 422}, ones, ones, ones},
+        {"ones second inner line", {536, 217}, {536, 422}, 0xF7F7FF, ones, ones},
+        {"ones right line", {584, 217}, {584, 422}, ones, ones, ones},
+        {"ones right line", {585, 217}, {585, 422}, ones, ones, ones},
+        {"top of the first gap box", {162, 216}, {222, 216}, gap, millions, thousands},
+        {"top of the second gap box", {370, 216}, {438, 216}, gap, thousands, ones},
+        {"bottom of both gap boxes", {162, 424}, {438, 424}, gap, millions, ones},
+    };
+    for (const Run& run : runs) {
+        const QPoint step = run.from.x() == run.to.x() ? QPoint(0, 1) : QPoint(1, 0);
+        const auto expectColor = [&](QPoint at, QRgb color, const char* where) {
+            EXPECT_LE(channelDistance(pixel(at.x(), at.y()), color), kDrawn)
+                << run.what << ", " << where << " (" << at.x() << ", " << at.y()
+                << "): " << hex(pixel(at.x(), at.y())) << ", expected " << hex(color);
+        };
+        expectColor(run.from - step, run.before, "met before its start");
+        for (QPoint at = run.from; at != run.to + step; at += step) {
+            expectColor(at, run.color, "on the line");
+        }
+        expectColor(run.to + step, run.after, "met after its end");
+    }
+}
+
 // The twelve slanted lines, each from row 214 to its top end, 2 px wide
 // across the row: on every row the pixel nearest the line's middle takes the
 // line's colour, all but the sliver that the slant leaves uncovered.
