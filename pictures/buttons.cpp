@@ -10,11 +10,10 @@ QImage makeGiveMeNumbersButton() {
         .frameColor = qRgb(0x12, 0x5F, 0x29),
         .frameEdges = Qt::TopEdge | Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge,
         .fill = {{1, qRgb(0x05, 0xF0, 0x26)}, {55, qRgb(0x00, 0x82, 0x00)}},
-        .text = QStringLiteral("Give me 3 numbers"),
+        .lettering = {{QStringLiteral("Give me 3 numbers"), 16, 202}},
         .capitalTop = 20,
         .baseline = 33,
-        .letteringWidth = 187,
-        .offset = 2,
+        .heights = {.lowerCase = 10},
         .edge = LetteringEdge::DarkOutline,
         .outlineColor = qRgb(0x00, 0x80, 0x00),
     });
@@ -27,11 +26,10 @@ QImage makeExitButton() {
         .frameColor = qRgb(0x88, 0x00, 0x15),
         .frameEdges = Qt::TopEdge | Qt::LeftEdge | Qt::RightEdge,
         .fill = {{1, qRgb(0xD7, 0x0A, 0x0A)}, {56, qRgb(0x80, 0x00, 0x00)}},
-        .text = QStringLiteral("Exit Quorlin"),
+        .lettering = {{QStringLiteral("Exit Quorlin")}},
         .capitalTop = 12,
         .baseline = 38,
-        .letteringWidth = 0,
-        .offset = 0,
+        .heights = {.lowerCase = 18, .t = 24, .dotTop = 26},
         .edge = LetteringEdge::SoftLight,
         .outlineColor = 0,
     });
@@ -47,11 +45,12 @@ QImage makeCloseAboutButton() {
         .fill = {{1, qRgb(0xFC, 0x3F, 0x3F)},
                  {19, qRgb(0xC2, 0x21, 0x21)},
                  {38, qRgb(0x83, 0x01, 0x01)}},
-        .text = QStringLiteral("Close About"),
+        // Each word fills its own columns: "Close" is closed up more than
+        // "About", and the space between them keeps its width.
+        .lettering = {{QStringLiteral("Close"), 48, 115}, {QStringLiteral("About"), 132, 210}},
         .capitalTop = 10,
         .baseline = 31,
-        .letteringWidth = 163,
-        .offset = -3,
+        .heights = {.lowerCase = 15},
         .edge = LetteringEdge::DarkOutline,
         .outlineColor = qRgb(0x8A, 0x11, 0x11),
     });

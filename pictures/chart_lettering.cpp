@@ -3,12 +3,9 @@
 #include "chart_mask.h"
 #include "lettering.h"
 
-#include <QGlyphRun>
 #include <QList>
 #include <QPainterPath>
-#include <QRawFont>
 #include <QString>
-#include <QTextLayout>
 #include <QTransform>
 #include <algorithm>
 #include <array>
@@ -19,49 +16,6 @@
 namespace pictures {
 
 namespace {
-
-// The letters are laid out at a large size and then scaled into place, so
-// that heights and lengths come out exact rather than at whole font sizes.
-constexpr qreal kLayoutSize = 100;
-
-const QFont& layoutFont() {
-    static const QFont font = letteringFont(kLayoutSize);
-    return font;
-}
-
-// A line of text as one outline per letter, standing on the baseline y = 0.
-// The letters are kept apart because the painter fills many small outlines
-// far faster than one outline as wide as the picture.
-struct Lettering {
-    QList<QPainterPath> letters;
-    QRectF ink;
-};
-
-Lettering layOut(const QString& text, const QFont& font) {
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
-    const QPointF toBaseline(0, -line.ascent());
-
-    Lettering lettering;
-    for (const QGlyphRun& run : layout.glyphRuns()) {
-        const QRawFont rawFont = run.rawFont();
-        const QList<quint32> glyphs = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        for (qsizetype i = 0; i < glyphs.size(); ++i) {
-            QPainterPath letter = rawFont.pathForGlyph(glyphs[i]);
-            if (letter.isEmpty()) {
-                continue; // the spaces
-            }
-            letter.setFillRule(Qt::WindingFill);
-            letter.translate(positions[i] + toBaseline);
-            lettering.ink |= letter.boundingRect();
-            lettering.letters.append(letter);
-        }
-    }
-    return lettering;
-}
 
 // Maps a lettering so that its ink runs from `from` to `to` along the
 // baseline, its letters `height` / `layoutHeight` as tall as laid out.
@@ -95,17 +49,6 @@ void paint(QImage& chart, const Lettering& lettering, qreal edge,
     paintLettering(chart, box, grownMask(letters, edge), letters, edgeColor);
 }
 
-// Height above the baseline of the capitals and of the ascenders, in layout units.
-qreal capitalHeight() {
-    static const qreal height = -layOut(QStringLiteral("H"), layoutFont()).ink.top();
-    return height;
-}
-
-qreal ascenderHeight() {
-    static const qreal height = -layOut(QStringLiteral("h"), layoutFont()).ink.top();
-    return height;
-}
-
 // The question: one line standing on row 47 with its ascenders up to row 12,
 // each word filling its own stretch of the line.
 struct Word {
@@ -122,21 +65,34 @@ constexpr Word kQuestion[] = {
 constexpr qreal kQuestionBaseline = 48; // the lower border of row 47
 constexpr qreal kQuestionAscender = 36;
 
+// The rest of the letters, by the rows they reach: the W and the question
+// mark row 13 (their pointed and round tops stand a little above the flat
+// top of a capital), the t row 17, the lower case row 24, the dot of the i
+// rows 15-19, the g row 58.
+constexpr LetterHeights kQuestionHeights{
+    .capitals = 34.5,
+    .lowerCase = 24,
+    .t = 31,
+    .dotTop = 33,
+    .dotBottom = 28,
+    .descender = 11,
+};
+
 // How far the soft edge reaches out of the question's strokes.
 constexpr qreal kQuestionEdge = 1.25;
 
 // The soft edge takes its tint from the height: light cyan around the middle
 // of the letters, fading to a blue a little darker than the background at
-// their tops and bottoms, the same above and below row 30.
+// their tops and bottoms, the same above and below row 30. The stops give
+// the tint on their rows; between them it runs straight.
 QRgb questionEdgeTint(int row) {
     struct Stop {
         qreal row;
         int red, green, blue;
     };
     static constexpr Stop kStops[] = {
-        {12, 0x1E, 0x30, 0xCC},
-        {20, 0x40, 0x76, 0xDE},
-        {30, 0x66, 0xD0, 0xF4},
+        {12, 0x1E, 0x30, 0xCC}, {13, 0x22, 0x36, 0xCD}, {14, 0x2B, 0x45, 0xD0},
+        {20, 0x40, 0x76, 0xDE}, {30, 0x61, 0xBE, 0xEF},
     };
     const qreal away = 30 - std::abs(row - 30); // folded onto the upper half
     const Stop* upper = std::find_if(std::begin(kStops), std::end(kStops),
@@ -160,12 +116,12 @@ QRgb questionEdgeTint(int row) {
 Lettering questionWord(const Word& word, qreal natural, qreal compression) {
     const QString text = QString::fromLatin1(word.text);
     const qreal span = word.right + 1 - word.left;
-    QFont spaced = layoutFont();
-    spaced.setLetterSpacing(QFont::AbsoluteSpacing,
-                            (span / compression - natural) / qreal(text.size() - 1));
-    return placeOnBaseline(layOut(text, spaced), QPointF(word.left, kQuestionBaseline),
+    const qreal spacing = (span / compression - natural) / qreal(text.size() - 1);
+    const qreal pixelsPerUnit = kQuestionAscender / faceAscenderHeight();
+    return placeOnBaseline(layOutLettering(text, spacing, kQuestionHeights, pixelsPerUnit),
+                           QPointF(word.left, kQuestionBaseline),
                            QPointF(word.left + span, kQuestionBaseline), kQuestionAscender,
-                           ascenderHeight());
+                           faceAscenderHeight());
 }
 
 // The heading of one column, turned counter-clockwise to read from bottom
@@ -208,7 +164,7 @@ void drawChartQuestion(QImage& chart) {
     qreal spanTotal = 0;
     for (std::size_t i = 0; i < natural.size(); ++i) {
         const Word& word = kQuestion[i];
-        natural[i] = layOut(QString::fromLatin1(word.text), layoutFont()).ink.width();
+        natural[i] = layOutLettering(QString::fromLatin1(word.text)).ink.width();
         naturalTotal += natural[i];
         spanTotal += word.right + 1 - word.left;
     }
@@ -226,8 +182,8 @@ void drawChartQuestion(QImage& chart) {
 void drawChartHeadings(QImage& chart) {
     for (const Heading& heading : kHeadings) {
         const Lettering lettering = placeOnBaseline(
-            layOut(QString::fromLatin1(heading.text), layoutFont()), pixelCentre(heading.from),
-            pixelCentre(heading.to), heading.letterHeight, capitalHeight());
+            layOutLettering(QString::fromLatin1(heading.text)), pixelCentre(heading.from),
+            pixelCentre(heading.to), heading.letterHeight, faceCapitalHeight());
         paint(chart, lettering, heading.outline, [](int) { return kHeadingOutline.rgb(); });
     }
 }

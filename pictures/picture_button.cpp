@@ -12,10 +12,6 @@ namespace pictures {
 
 namespace {
 
-// The glyph outlines are taken at a large size and scaled down, so that the
-// letters can reach any height, not only whole pixel sizes of the face.
-constexpr qreal kReferencePixelSize = 100;
-
 // How far the dark outline reaches beyond the white stroke.
 constexpr qreal kOutlineWidth = 1.5;
 
@@ -70,32 +66,33 @@ void drawFrame(QImage& image, QRgb color, Qt::Edges edges) {
     }
 }
 
-QPainterPath glyphOutlines(const QFont& font, const QString& text) {
-    QPainterPath path;
-    path.addText(0, 0, font, text);
-    return path;
-}
-
 // The lettering in picture pixels: capitals from the top of capitalTop to the
-// bottom of baseline, the whole line letteringWidth wide (when given) and
-// centred between the side frame lines, moved by offset.
+// bottom of baseline, each stretch in its columns.
 QPainterPath letteringPath(const PictureButtonLook& look) {
-    QFont font = letteringFont(kReferencePixelSize);
-    const qreal scale = (look.baseline + 1 - look.capitalTop) / QFontMetricsF(font).capHeight();
-    if (look.letteringWidth > 0 && look.text.size() > 1) {
-        // Spread or close up the letters evenly rather than stretch them, so
-        // that the strokes keep one width all round.
-        const qreal natural = glyphOutlines(font, look.text).boundingRect().width();
-        const qreal wanted = look.letteringWidth / scale;
-        font.setLetterSpacing(QFont::AbsoluteSpacing,
-                              (wanted - natural) / qreal(look.text.size() - 1));
+    const qreal scale = (look.baseline + 1 - look.capitalTop) /
+                        QFontMetricsF(letteringFont(kLayoutSize)).capHeight();
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    for (const LetteringStretch& stretch : look.lettering) {
+        Lettering lettering = layOutLettering(stretch.text, 0, look.heights, scale);
+        qreal left = (look.size.width() - lettering.ink.width() * scale) / 2;
+        if (stretch.right > 0 && stretch.text.size() > 1) {
+            // Spread or close up the letters evenly rather than stretch them,
+            // so that the strokes keep one width all round.
+            const qreal wanted = (stretch.right + 1 - stretch.left) / scale;
+            const qreal spacing = (wanted - lettering.ink.width()) / qreal(stretch.text.size() - 1);
+            lettering = layOutLettering(stretch.text, spacing, look.heights, scale);
+            left = stretch.left;
+        }
+        QTransform transform;
+        transform.translate(left, look.baseline + 1);
+        transform.scale(scale, scale);
+        transform.translate(-lettering.ink.left(), 0);
+        for (const QPainterPath& letter : lettering.letters) {
+            path.addPath(transform.map(letter));
+        }
     }
-    const QPainterPath glyphs = glyphOutlines(font, look.text);
-    QTransform transform;
-    transform.translate(look.size.width() / 2.0 + look.offset, look.baseline + 1);
-    transform.scale(scale, scale);
-    transform.translate(-glyphs.boundingRect().center().x(), 0);
-    return transform.map(glyphs);
+    return path;
 }
 
 void drawLettering(QImage& image, const PictureButtonLook& look) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lettering.h"
+
 #include <QImage>
 #include <QString>
 #include <QtCore/qnamespace.h>
@@ -20,6 +22,16 @@ struct FillStop {
     QRgb color;
 };
 
+// A stretch of the line of lettering and the pixel columns it fills, from
+// its first column at least half white to its last; its letters are spread
+// or closed up evenly to fill them. A stretch with no columns (both 0) keeps
+// the face's own spacing and is centred between the side frame lines.
+struct LetteringStretch {
+    QString text;
+    int left = 0;
+    int right = 0;
+};
+
 // Everything that sets one picture button apart from the others: all of them
 // are a framed rectangle with a vertical gradient and one line of white
 // hand-lettering.
@@ -32,11 +44,12 @@ struct PictureButtonLook {
     // From the first fill row to the last, in order.
     std::vector<FillStop> fill;
 
-    QString text;
-    int capitalTop;     // the row where the flat tops of the capitals begin
-    int baseline;       // the row the letters stand on
-    int letteringWidth; // outer width of the lettering in px; 0 keeps the face's own spacing
-    int offset;         // px right of the centre between the side frame lines (negative: left)
+    // The line of lettering, one stretch after the other.
+    std::vector<LetteringStretch> lettering;
+    int capitalTop; // the row where the flat tops of the capitals begin
+    int baseline;   // the row the letters stand on
+    // Heights of the rest of the letters above the baseline, in px.
+    LetterHeights heights;
 
     LetteringEdge edge;
     QRgb outlineColor; // for DarkOutline only

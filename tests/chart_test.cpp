@@ -450,7 +450,7 @@ TEST(ChartQuestion, EdgeIsTintedByHeight) {
     for (const Tint& tint : tints) {
         const QPoint edge = edgeOfL(tint.row);
         const QRgb found = pixel(edge.x(), edge.y());
-        EXPECT_LE(channelDistance(found, tint.color), 20)
+        EXPECT_LE(channelDistance(found, tint.color), 4)
             << "row " << tint.row << ": " << hex(found) << " at x " << edge.x() << ", expected "
             << hex(tint.color);
     }
