@@ -5,6 +5,7 @@
 #include "forms/client_area.h"
 #include "forms/form_window.h"
 #include "forms/label.h"
+#include "support/colours.h"
 #include "support/window_testing.h"
 
 #include <QFontMetrics>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 using testing_support::boardDigits;
+using testing_support::channelDistance;
 using testing_support::clickAt;
 using testing_support::clickControl;
 using testing_support::clickMenu;
@@ -19,15 +21,6 @@ using testing_support::grabClient;
 using testing_support::loadedNames;
 using testing_support::ProgramUnderTest;
 using testing_support::settle;
-
-namespace {
-
-int channelDistance(QRgb a, QRgb b) {
-    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                     std::abs(qBlue(a) - qBlue(b))});
-}
-
-} // namespace
 
 TEST(AboutDesign, WindowRecordAndControls) {
     const forms::WindowRecord& window = about::aboutDesign.window;

@@ -5,6 +5,7 @@
 #include "board/main_form.h"
 #include "forms/design.h"
 #include "pictures/pictures.h"
+#include "support/colours.h"
 
 #include <QImage>
 #include <QRect>
@@ -18,24 +19,16 @@
 #include <variant>
 #include <vector>
 
-namespace {
+using testing_support::channelDistance;
+using testing_support::hex;
 
-std::string hex(QRgb color) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06X", unsigned(color & 0xFFFFFF));
-    return text;
-}
+namespace {
 
 std::string describe(const QRect& rect) {
     char text[64];
     std::snprintf(text, sizeof text, "x %d-%d, y %d-%d", rect.left(), rect.right(), rect.top(),
                   rect.bottom());
     return text;
-}
-
-int channelDistance(QRgb a, QRgb b) {
-    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                     std::abs(qBlue(a) - qBlue(b))});
 }
 
 const QImage& chart() {

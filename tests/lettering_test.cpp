@@ -5,6 +5,7 @@
 // that stands too high.
 
 #include "pictures/pictures.h"
+#include "support/colours.h"
 
 #include <QImage>
 #include <QRect>
@@ -58,8 +59,7 @@ bool isLetter(Picture picture, int x, int y) {
 bool isLetterOrEdge(Picture picture, int x, int y) {
     const QRgb found = image(picture).pixel(x, y);
     const QRgb under = ground(picture, x, y);
-    return std::max({std::abs(qRed(found) - qRed(under)), std::abs(qGreen(found) - qGreen(under)),
-                     std::abs(qBlue(found) - qBlue(under))}) > 2;
+    return testing_support::channelDistance(found, under) > 2;
 }
 
 enum class Measure {

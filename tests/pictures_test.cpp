@@ -5,6 +5,7 @@
 #include "pictures/drawn_pictures.h"
 #include "pictures/pictures.h"
 #include "pictures/radial_gradient.h"
+#include "support/colours.h"
 #include "support/window_testing.h"
 
 #include <algorithm>
@@ -17,21 +18,12 @@
 #include <string>
 #include <vector>
 
+using testing_support::channelDistance;
 using testing_support::grabClient;
+using testing_support::hex;
 using testing_support::ProgramUnderTest;
 
 namespace {
-
-std::string hex(QRgb color) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06X", unsigned(color & 0xFFFFFF));
-    return text;
-}
-
-int channelDistance(QRgb a, QRgb b) {
-    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                     std::abs(qBlue(a) - qBlue(b))});
-}
 
 int lowestChannel(QRgb color) {
     return std::min({qRed(color), qGreen(color), qBlue(color)});
