@@ -91,17 +91,11 @@ std::optional<std::pair<int, int>> measure(const LetterCase& letter) {
     std::optional<std::pair<int, int>> found;
     switch (letter.measure) {
     case Measure::Rows:
-        for (int y = window.top(); y <= window.bottom(); ++y) {
-            if (rowHolds(y)) {
-                found = {found ? found->first : y, y};
-            }
-        }
-        break;
     case Measure::FirstRun:
         for (int y = window.top(); y <= window.bottom(); ++y) {
             if (rowHolds(y)) {
                 found = {found ? found->first : y, y};
-            } else if (found) {
+            } else if (found && letter.measure == Measure::FirstRun) {
                 break;
             }
         }
