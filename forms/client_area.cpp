@@ -66,7 +66,7 @@ void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
     }
     if (const ClickHandler handler = pressed->clickHandler(); handler != nullptr) {
         // The handler may unload this window; nothing here is touched after it.
-        window_.form().runtime().click(window_, handler);
+        window_.runtime().click(window_, handler);
     }
 }
 

@@ -47,7 +47,8 @@ ClickHandler clickHandlerOf(const FormClass& formClass, std::string_view control
 
 FormWindow::FormWindow(Form& form)
     : QWidget(nullptr, flagsFor(form.design().window))
-    , form_(form) {
+    , form_(form.weak_from_this())
+    , runtime_(form.runtime()) {
     const FormClass& formClass = form.formClass();
     const WindowRecord& record = formClass.design.window;
     setWindowTitle(text(record.caption));
@@ -56,8 +57,9 @@ FormWindow::FormWindow(Form& form)
     for (const ControlRecord& control : formClass.design.controls) {
         const ClickHandler click = clickHandlerOf(formClass, control.name);
         if (const auto* label = std::get_if<LabelRecord>(&control.kind)) {
-            auto putGate = [&form](const Label&) {
-                return form.runtime().failure(Operation::CaptionPut, &form);
+            auto putGate = [this](const Label&) {
+                const std::shared_ptr<Form> owner = form_.lock();
+                return runtime_.failure(Operation::CaptionPut, owner.get());
             };
             auto changed = [this](QRect box) {
                 clientArea_->update(box);
@@ -84,7 +86,7 @@ FormWindow::FormWindow(Form& form)
             action->setObjectName(text(entry.name));
             if (const ClickHandler click = clickHandlerOf(formClass, entry.name)) {
                 connect(action, &QAction::triggered, this,
-                        [this, click] { form_.runtime().click(*this, click); });
+                        [this, click] { runtime_.click(*this, click); });
             }
         }
         layout->setMenuBar(menuBar_);
@@ -132,7 +134,7 @@ bool FormWindow::event(QEvent* event) {
 void FormWindow::closeEvent(QCloseEvent* event) {
     // The close box unloads this window alone and runs no code of the program.
     event->ignore();
-    form_.runtime().closeBox(*this);
+    runtime_.closeBox(*this);
 }
 
 } // namespace forms

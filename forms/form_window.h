@@ -13,6 +13,7 @@ namespace forms {
 
 class ClientArea;
 class Form;
+class Runtime;
 
 // The native window of a loaded form: a fixed-size top-level window with the
 // title-bar boxes of its window record, the menu bar of its design, and a
@@ -24,7 +25,11 @@ public:
     explicit FormWindow(Form& form);
     ~FormWindow() override;
 
-    [[nodiscard]] Form& form() const { return form_; }
+    // The form whose window this is, or none once the last reference to the
+    // form has gone: an unloaded window may still wait, hidden, for the
+    // event loop to delete it, and so outlive its form.
+    [[nodiscard]] std::shared_ptr<Form> form() const { return form_.lock(); }
+    [[nodiscard]] Runtime& runtime() const { return runtime_; }
     [[nodiscard]] ClientArea& clientArea() const { return *clientArea_; }
     [[nodiscard]] QMenuBar* menuBar() const { return menuBar_; }
 
@@ -44,7 +49,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    Form& form_;
+    // Not owning: the form owns its window, not the other way round.
+    std::weak_ptr<Form> form_;
+    Runtime& runtime_;
     std::vector<std::unique_ptr<Control>> controls_;
     QMenuBar* menuBar_ = nullptr;
     ClientArea* clientArea_ = nullptr;

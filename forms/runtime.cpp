@@ -73,13 +73,12 @@ float Runtime::random() {
 }
 
 void Runtime::click(FormWindow& window, ClickHandler handler) {
-    Form* const form = loadedFormOf(window);
-    if (form == nullptr) {
-        return;
-    }
     // The handler's window lives on until the handler returns, even if the
     // handler unloads it.
-    const FormRef holder = form->shared_from_this();
+    const FormRef form = loadedFormOf(window);
+    if (!form) {
+        return;
+    }
     ++handlersRunning_;
     try {
         handler(*form);
@@ -146,18 +145,18 @@ void Runtime::destroyWindow(Form& form) {
 void Runtime::closeBox(FormWindow& window) {
     // A close that reaches an unloaded window must not unload the window
     // loaded since in its place.
-    if (Form* const form = loadedFormOf(window)) {
+    if (const FormRef form = loadedFormOf(window)) {
         destroyWindow(*form);
         endIfIdle();
     }
 }
 
-Form* Runtime::loadedFormOf(const FormWindow& window) const {
-    Form& form = window.form();
-    if (exitStatus_ || form.window() != &window) {
+FormRef Runtime::loadedFormOf(const FormWindow& window) const {
+    FormRef form = window.form();
+    if (exitStatus_ || !form || form->window() != &window) {
         return nullptr;
     }
-    return &form;
+    return form;
 }
 
 void Runtime::endIfIdle() {

@@ -88,7 +88,7 @@ private:
     void closeBox(FormWindow& window);
     // The form whose loaded window this is, or none for a window that has
     // been unloaded. Every event that a window hands on passes here first.
-    [[nodiscard]] Form* loadedFormOf(const FormWindow& window) const;
+    [[nodiscard]] FormRef loadedFormOf(const FormWindow& window) const;
     void endIfIdle();
     void fail(const QString& message);
 

@@ -296,6 +296,28 @@ TEST(Lifetime, LateCloseOfAnUnloadedWindowUnloadsNothing) {
     EXPECT_FALSE(program.runtime.exitStatus());
 }
 
+TEST(Lifetime, LateEventsOfAWindowWhoseFormIsGoneRunNothing) {
+    // A further instance, unloaded and then let go, is freed while its
+    // window still waits to be deleted; clicks and a close queued for that
+    // window must not reach the freed form.
+    TestProgram program;
+    forms::FormRef instance = program.runtime.newInstance(kFirst);
+    ASSERT_FALSE(instance->show().failed());
+    const QPointer<forms::FormWindow> old = instance->window();
+    ASSERT_FALSE(instance->unload().failed());
+    instance.reset();
+    ASSERT_FALSE(old.isNull());
+    testing_support::deliverClick(*old, "Red");
+    testing_support::deliverClick(*old, "mnuCount");
+    QCloseEvent lateClose;
+    QCoreApplication::sendEvent(old.data(), &lateClose);
+    settle();
+    EXPECT_EQ(journal.clicks, 0);
+    EXPECT_TRUE(program.errors.empty());
+    EXPECT_EQ(loadedNames(program.runtime), std::vector<QString>{"first"});
+    EXPECT_FALSE(program.runtime.exitStatus());
+}
+
 TEST(Lifetime, LastUnloadInAHandlerEndsTheProgramWhenItReturns) {
     TestProgram program;
     program.first().window()->close();
