@@ -4,6 +4,7 @@
 #include "forms/runtime.h"
 
 int main(int /*argc*/, char** argv) {
+    forms::openStandardStreams();
     forms::prepareProcess();
     // The program takes no command line: only its own name reaches Qt.
     int qtArgc = 1;

@@ -4,9 +4,13 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QString>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <mutex>
+#include <unistd.h>
 #include <vector>
 
 namespace forms {
@@ -14,46 +18,98 @@ namespace forms {
 namespace {
 
 // What the toolkit says while it connects to the display, held back until it
-// is known whether it could.
+// is known whether it could. The toolkit's display reader thread may already
+// be running, and say things of its own, while the application object is
+// still being made.
 struct HeldMessage {
     QtMsgType type;
     QByteArray category;
     QString text;
 };
 
-std::vector<HeldMessage> heldMessages;
+struct HeldMessages {
+    std::mutex lock;
+    std::vector<HeldMessage> messages;
+    QtMessageHandler passOnTo = nullptr;
+    // Set once the application object is made: from then on every message
+    // goes straight on.
+    bool connected = false;
+};
 
-// The one line a start without a usable display ends with.
+HeldMessages& held() {
+    static HeldMessages instance;
+    return instance;
+}
+
+// What the display platform says when it cannot reach the display server.
+bool saysNoDisplay(const HeldMessage& message) {
+    return message.category == "qt.qpa.xcb" &&
+           message.text.startsWith(QLatin1String("could not connect to display"));
+}
+
+// The one line a start without a reachable display ends with.
 QByteArray noDisplayLine() {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    // The platform's name, without its options ("offscreen:configfile=...").
-    const QByteArray platformName = platform.split(':').front();
     const QByteArray display = qgetenv("DISPLAY");
-    QByteArray what;
-    if (!platformName.isEmpty() && platformName != "xcb") {
-        what = "could not start on the display platform \"" + platformName + "\"";
-    } else if (display.isEmpty()) {
-        what = "no display is set (DISPLAY is empty)";
-    } else {
-        what = "could not open the display \"" + display + "\"";
-    }
+    const QByteArray what = display.isEmpty() ? QByteArray("no display is set (DISPLAY is empty)")
+                                              : "could not open the display \"" + display + "\"";
     return "quorlin: " + what + "; Quorlin needs a graphical desktop.\n";
 }
 
+void passOn(QtMessageHandler handler, const HeldMessage& message) {
+    const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+    handler(message.type, context, message.text);
+}
+
 void holdWhileConnecting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtFatalMsg) {
-        // The only fatal error in making the application object is a display
-        // that cannot be used. What the toolkit said before it would only
-        // hide the line that matters.
-        std::fputs(noDisplayLine().constData(), stderr);
-        std::fflush(stderr);
-        // Not exit(): the application object is half made.
-        std::_Exit(kNoDisplayExitStatus);
+    HeldMessages& state = held();
+    const std::scoped_lock guard(state.lock);
+    const HeldMessage message{type, QByteArray(context.category), text};
+    if (state.connected) {
+        passOn(state.passOnTo, message);
+        return;
     }
-    heldMessages.push_back({type, QByteArray(context.category), text});
+    if (type != QtFatalMsg) {
+        state.messages.push_back(message);
+        return;
+    }
+    // The application object cannot be made. Where the reason is a display
+    // that does not answer, one line says so; the toolkit's own words would
+    // only hide it behind advice to reinstall. Any other reason is the
+    // toolkit's to tell, in its own words, but as an error rather than an
+    // abort: the program has not failed, it cannot start here.
+    bool noDisplay = false;
+    for (const HeldMessage& earlier : state.messages) {
+        noDisplay = noDisplay || saysNoDisplay(earlier);
+    }
+    if (noDisplay) {
+        std::fputs(noDisplayLine().constData(), stderr);
+    } else {
+        for (const HeldMessage& earlier : state.messages) {
+            passOn(state.passOnTo, earlier);
+        }
+        passOn(state.passOnTo, {QtCriticalMsg, message.category, text});
+    }
+    std::fflush(stderr);
+    // Not exit(): the application object is half made.
+    std::_Exit(kCannotStartExitStatus);
 }
 
 } // namespace
+
+void openStandardStreams() {
+    for (int descriptor = STDIN_FILENO; descriptor <= STDERR_FILENO; ++descriptor) {
+        if (fcntl(descriptor, F_GETFD) != -1 || errno != EBADF) {
+            continue;
+        }
+        // The lower descriptors are open by now, so this one is the lowest
+        // free one and open() hands it out.
+        const int opened = open("/dev/null", descriptor == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+        if (opened != -1 && opened != descriptor) {
+            dup2(opened, descriptor);
+            close(opened);
+        }
+    }
+}
 
 void prepareProcess() {
     qputenv("FREETYPE_PROPERTIES", "truetype:interpreter-version=35");
@@ -80,15 +136,20 @@ void prepareProcess() {
 }
 
 std::unique_ptr<QApplication> openApplication(int& argc, char** argv) {
-    const QtMessageHandler previous = qInstallMessageHandler(holdWhileConnecting);
+    HeldMessages& state = held();
+    state.passOnTo = qInstallMessageHandler(holdWhileConnecting);
     auto application = std::make_unique<QApplication>(argc, argv);
-    qInstallMessageHandler(previous);
-    // Connected: what was held back is said after all.
-    for (const HeldMessage& message : heldMessages) {
-        const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
-        qt_message_output(message.type, context, message.text);
+    {
+        // Connected: what was held back is said after all, before anything
+        // said from now on.
+        const std::scoped_lock guard(state.lock);
+        state.connected = true;
+        for (const HeldMessage& message : state.messages) {
+            passOn(state.passOnTo, message);
+        }
+        state.messages.clear();
     }
-    heldMessages.clear();
+    qInstallMessageHandler(state.passOnTo);
     return application;
 }
 

@@ -85,12 +85,18 @@ cleanup() {
     fi
 }
 
+# Makes the scenario's own scratch directory, E2E_DIR, for its logs and
+# screenshots; it is removed at the end unless the scenario fails.
+make_scratch_dir() {
+    E2E_DIR="$(mktemp -d "${TMPDIR:-/tmp}/quorlin-e2e.XXXXXX")"
+    trap cleanup EXIT
+}
+
 # Starts Xvfb on the first free display and openbox on it; sets DISPLAY.
 start_desktop() {
-    E2E_DIR="$(mktemp -d /tmp/quorlin-e2e.XXXXXX)"
+    make_scratch_dir
     mkdir -p "$E2E_DIR/home" "$E2E_DIR/runtime"
     chmod 700 "$E2E_DIR/runtime"
-    trap cleanup EXIT
     trap 'exit 143' TERM INT HUP
 
     # -displayfd: the server picks a free display and writes its number once
@@ -117,10 +123,20 @@ wm_running() {
 # a home and a runtime directory of its own. Sets APP_PID (the wrapper's
 # process if there is one; the program's own process is ended at cleanup
 # too, since a tracer that is killed leaves its tracee running).
+#
+# As a launcher may start it instead: APP_CLOSED=2 starts it with standard
+# error closed, APP_CLOSED=012 with standard input, output and error all
+# closed; APP_NO_RUNTIME_DIR=1 leaves XDG_RUNTIME_DIR unset, so that the
+# toolkit warns at start.
 start_app() {
-    "$@" env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$E2E_DIR/home" \
-        XDG_RUNTIME_DIR="$E2E_DIR/runtime" DISPLAY="$DISPLAY" \
-        "$QUORLIN" >>"$E2E_DIR/app.log" 2>&1 &
+    local environment=(PATH=/usr/local/bin:/usr/bin:/bin HOME="$E2E_DIR/home" DISPLAY="$DISPLAY")
+    [[ -n "${APP_NO_RUNTIME_DIR:-}" ]] || environment+=(XDG_RUNTIME_DIR="$E2E_DIR/runtime")
+    case "${APP_CLOSED:-}" in
+    "") "$@" env -i "${environment[@]}" "$QUORLIN" >>"$E2E_DIR/app.log" 2>&1 & ;;
+    2) "$@" env -i "${environment[@]}" "$QUORLIN" >>"$E2E_DIR/app.log" 2>&- & ;;
+    012) "$@" env -i "${environment[@]}" "$QUORLIN" <&- >&- 2>&- & ;;
+    *) fail "APP_CLOSED=$APP_CLOSED: not a set of descriptors to close" ;;
+    esac
     APP_PID=$!
     E2E_PIDS+=("$APP_PID")
     if (($#)); then
@@ -336,10 +352,10 @@ grey() {
     ((r == g && g == b))
 }
 
-# save_screenshot ID FILE: the window's pixels as PNG, to look at.
+# save_screenshot ID NAME: the window's pixels as NAME.png in the scratch
+# directory, to look at when the scenario fails.
 save_screenshot() {
-    import -window "$1" "$2" 2>/dev/null || fail "no screenshot of window $1"
-    note "screenshot: $2"
+    import -window "$1" "$E2E_DIR/$2.png" 2>/dev/null || fail "no screenshot of window $1"
 }
 
 # Sets RSS_KB to the resident memory of the program, in kB.

@@ -57,7 +57,7 @@ scenario_start() {
     geometry "$MAIN"
     ((W == width && H == height)) || fail "maximize made the window ${W}x${H}"
 
-    save_screenshot "$MAIN" /tmp/e2e-main.png
+    save_screenshot "$MAIN" main
 }
 
 # expect_motif_hints ID WHAT [minimize]: the window offers no maximize box or
@@ -95,7 +95,7 @@ scenario_fill() {
     click_fill
     expect_board_change "$first" "second click on \"Give me 3 numbers\""
     [[ "$BOARD" != "$zeros" ]] || fail "the second fill brought back the zeros"
-    save_screenshot "$MAIN" /tmp/e2e-main-filled.png
+    save_screenshot "$MAIN" main-filled
 }
 
 scenario_close_box() {
@@ -126,8 +126,7 @@ scenario_about() {
         fail "About client area is ${W}x${H}, not ${ABOUT_CLIENT_WIDTH}x${ABOUT_CLIENT_HEIGHT}"
     expect_motif_hints "$ABOUT" "\"About Quorlin\""
     wait_until 5 painted "$ABOUT" || fail "\"About Quorlin\" was not painted"
-    import -window root /tmp/e2e-main-about.png 2>/dev/null || fail "no screenshot"
-    note "screenshot: /tmp/e2e-main-about.png"
+    save_screenshot root main-about
 
     # Moved away and closed by its close box, it comes back centred.
     move_away "$ABOUT"
@@ -261,8 +260,7 @@ moved_from() {
 # No display: one line that says so, and status 1.
 
 scenario_no_display() {
-    E2E_DIR="$(mktemp -d /tmp/quorlin-e2e.XXXXXX)"
-    trap cleanup EXIT
+    make_scratch_dir
     local free=99
     while [[ -e "/tmp/.X11-unix/X$free" || -e "/tmp/.X$free-lock" ]]; do
         ((free++))
@@ -283,6 +281,42 @@ expect_refused_start() {
     [[ "$(<"$E2E_DIR/err")" == "$wanted" && "$(wc -l <"$E2E_DIR/err")" == 1 ]] ||
         fail "display \"$display\": the program said \"$(<"$E2E_DIR/err")\", not \"$wanted\""
     [[ ! -s "$E2E_DIR/out" ]] || fail "display \"$display\": output \"$(<"$E2E_DIR/out")\""
+}
+
+# Platform plugins out of reach (a qt.conf beside a copy of the program
+# points them nowhere), on a display that works: the program passes on the
+# toolkit's own reason, ends with status 1, and does not blame the display.
+scenario_no_plugins() {
+    start_desktop
+    mkdir "$E2E_DIR/copy"
+    cp "$QUORLIN" "$E2E_DIR/copy/quorlin"
+    printf '[Paths]\nPlugins=\n' >"$E2E_DIR/copy/qt.conf"
+    local status=0
+    env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$E2E_DIR/home" DISPLAY="$DISPLAY" \
+        timeout 10 "$E2E_DIR/copy/quorlin" >"$E2E_DIR/out" 2>"$E2E_DIR/err" </dev/null || status=$?
+    note "status $status, said: $(tr '\n' ' ' <"$E2E_DIR/err")"
+    ((status == 1)) || fail "exit status $status, not 1"
+    grep -q 'platform plugin "xcb"' "$E2E_DIR/err" || fail "the missing plugin is not named"
+    ! grep -qE 'open the display|no display|graphical desktop' "$E2E_DIR/err" ||
+        fail "the display is blamed"
+    [[ ! -s "$E2E_DIR/out" ]] || fail "output \"$(<"$E2E_DIR/out")\""
+}
+
+# Started as a launcher may start it, with standard error or all three
+# standard streams closed, and without XDG_RUNTIME_DIR so that the toolkit
+# warns at start: the warning must not end up in the connection to the
+# display, which would hang the program before its window shows.
+scenario_closed_streams() {
+    start_desktop
+    local closed board
+    for closed in 2 012; do
+        APP_CLOSED="$closed" APP_NO_RUNTIME_DIR=1 start_main
+        board="$(board_hash)"
+        click_fill
+        expect_board_change "$board" "descriptors $closed closed: \"Give me 3 numbers\""
+        click_exit
+        expect_exit 2 "descriptors $closed closed: \"Exit Quorlin\""
+    done
 }
 
 # ---------------------------------------------------------------------------
@@ -423,7 +457,8 @@ clients_are() {
 
 # ---------------------------------------------------------------------------
 
-SCENARIOS=(start fill close_box exit about about_minimized late_clicks no_display strace memory)
+SCENARIOS=(start fill close_box exit about about_minimized late_clicks no_display no_plugins
+    closed_streams strace memory)
 
 main() {
     local tool
