@@ -10,6 +10,8 @@
 # Usage: scripts/bench.sh
 #   PAIRS (default 20) and WARMUPS (default 3) set the number of start-ups;
 #   REPETITIONS (default 5) the Google Benchmark repetitions.
+# Started with sh instead of bash, it carries on under bash.
+[ -n "${BASH_VERSION:-}" ] || exec bash "$0" "$@"
 set -euo pipefail
 QUORLIN_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$QUORLIN_ROOT/build-bench}"
@@ -20,8 +22,7 @@ WARMUPS="${WARMUPS:-3}"
 REPETITIONS="${REPETITIONS:-5}"
 
 install_missing "${QUORLIN_PACKAGES[@]}" libx11-dev xvfb xauth openbox x11-utils wmctrl
-configure_and_build "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DQUORLIN_BENCHMARKS=ON \
-    -DQUORLIN_TESTS=OFF >/dev/null
+configure_and_build "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DQUORLIN_BENCHMARKS=ON >/dev/null
 BENCH="$BUILD_DIR/bench"
 
 WORK="$(mktemp -d)"

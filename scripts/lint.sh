@@ -17,7 +17,7 @@ if (($# > 0)); then
     lint_build_dir="$1"
 else
     lint_build_dir="${BUILD_DIR}-lint"
-    cmake -S "$QUORLIN_ROOT" -B "$lint_build_dir" -G Ninja -DQUORLIN_BENCHMARKS=ON >/dev/null
+    configure "$lint_build_dir" -DQUORLIN_TESTS=ON -DQUORLIN_BENCHMARKS=ON
 fi
 source_dirs=(forms board about pictures app tests bench)
 jobs="$(nproc)"

@@ -38,9 +38,34 @@ install_missing() {
         "${missing[@]}" >/dev/null
 }
 
-configure_and_build() {
+# configure DIR [OPTION...]: configures the build in DIR. Each of the
+# project's options is set every time, off unless OPTION turns it on, so that
+# nothing an earlier configure left in DIR's cache carries over: run.sh
+# switches the tests off, and test.sh must not inherit that.
+configure() {
     local build_dir="$1"
     shift
-    cmake -S "$QUORLIN_ROOT" -B "$build_dir" -G Ninja "$@" >/dev/null
-    cmake --build "$build_dir" --parallel "$(nproc)"
+    forget_foreign_cache "$build_dir"
+    cmake -S "$QUORLIN_ROOT" -B "$build_dir" -G Ninja \
+        -DQUORLIN_TESTS=OFF -DQUORLIN_SANITIZE=OFF -DQUORLIN_BENCHMARKS=OFF "$@" >/dev/null
+}
+
+configure_and_build() {
+    configure "$@"
+    cmake --build "$1" --parallel "$(nproc)"
+}
+
+# A build folder configured from another copy of the source, or for another
+# generator, cannot be configured again in place: CMake stops with an error.
+# Such a cache is forgotten (the build starts afresh in the same folder).
+forget_foreign_cache() {
+    local cache="$1/CMakeCache.txt"
+    [[ -f "$cache" ]] || return 0
+    local source generator
+    source="$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$cache")"
+    generator="$(sed -n 's/^CMAKE_GENERATOR:INTERNAL=//p' "$cache")"
+    if [[ "$source" != "$QUORLIN_ROOT" || "$generator" != Ninja ]]; then
+        echo "Starting $1 afresh: it was configured for ${source:-another source} with ${generator:-another generator}"
+        rm -rf "$cache" "$1/CMakeFiles"
+    fi
 }

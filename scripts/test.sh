@@ -4,6 +4,8 @@
 # the offscreen tests again in a build with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and the code-health checks. Every stage runs
 # even when an earlier one fails; the script fails if any did.
+# Started with sh instead of bash, it carries on under bash.
+[ -n "${BASH_VERSION:-}" ] || exec bash "$0" "$@"
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
@@ -35,15 +37,16 @@ stage() {
 
 install_missing "${QUORLIN_PACKAGES[@]}" "${QUORLIN_TEST_PACKAGES[@]}"
 
-stage "build" configure_and_build "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-stage "tests" ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)"
+stage "build" configure_and_build "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORLIN_TESTS=ON
+# A build without tests must fail here, not pass with none run.
+stage "tests" ctest --test-dir "$BUILD_DIR" --output-on-failure --no-tests=error --parallel "$(nproc)"
 
 # The end-to-end test drives the real program under a real X server; the
 # sanitizers' part of it is the same code the offscreen tests already run.
 stage "sanitizer build" configure_and_build "$SANITIZE_BUILD_DIR" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORLIN_SANITIZE=ON
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORLIN_TESTS=ON -DQUORLIN_SANITIZE=ON
 stage "sanitizer tests" ctest --test-dir "$SANITIZE_BUILD_DIR" -E e2e --output-on-failure \
-    --parallel "$(nproc)"
+    --no-tests=error --parallel "$(nproc)"
 
 stage "lint" "$QUORLIN_ROOT/scripts/lint.sh"
 
