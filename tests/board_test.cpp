@@ -6,19 +6,23 @@
 #include "forms/form_window.h"
 #include "forms/label.h"
 #include "forms/random_source.h"
+#include "support/colours.h"
 #include "support/window_testing.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
+#include <cstdlib>
 #include <deque>
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -450,6 +454,38 @@ QImage behind(const forms::FormWindow& window, const forms::Control& control) {
     return image;
 }
 
+// The rows of a box where a caption shows, as runs of rows that hold a pixel
+// off the pictures behind, each run from its first to its last row. The
+// captions leave a blank row between their lines, so each line is one run.
+using Rows = std::pair<int, int>;
+
+std::vector<Rows> inkedRows(const QImage& shown, const QImage& pictures, const QRect& box) {
+    std::vector<Rows> runs;
+    bool inRun = false;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        bool inked = false;
+        for (int x = box.left(); x <= box.right() && !inked; ++x) {
+            inked = testing_support::channelDistance(shown.pixel(x, y), pictures.pixel(x, y)) > 2;
+        }
+        if (inked && inRun) {
+            runs.back().second = y;
+        } else if (inked) {
+            runs.emplace_back(y, y);
+        }
+        inRun = inked;
+    }
+    return runs;
+}
+
+std::string describe(const std::vector<Rows>& runs) {
+    std::string text;
+    for (const Rows& rows : runs) {
+        text += (text.empty() ? "rows " : ", ") + std::to_string(rows.first) + "-" +
+                std::to_string(rows.second);
+    }
+    return text.empty() ? "no rows" : text;
+}
+
 } // namespace
 
 TEST(Captions, EveryLabelOfBothWindowsShowsItsRecord) {
@@ -512,6 +548,31 @@ TEST(Captions, EveryLabelOfBothWindowsShowsItsRecord) {
             const QImage pictures = behind(*form.window(), shownLabel);
             EXPECT_EQ(shown.pixel(box.topLeft()), pictures.pixel(box.topLeft()))
                 << "the back of the caption is not transparent";
+
+            // Line by line from the top of the box: the first line stands on
+            // the baseline the font's ascent below the top, each further line
+            // on one the font's height below the line before. Around its
+            // baseline a line shows from the top to the bottom of its glyphs,
+            // cut off at the box.
+            const QFontMetrics metrics(shownLabel.font());
+            std::vector<Rows> expectedRows;
+            int baseline = box.top() + metrics.ascent();
+            for (const QString& line : shownLabel.lines()) {
+                const QRect glyphs = metrics.tightBoundingRect(line);
+                expectedRows.emplace_back(std::max(baseline + glyphs.top(), box.top()),
+                                          std::min(baseline + glyphs.bottom(), box.bottom()));
+                baseline += metrics.height();
+            }
+            const std::vector<Rows> foundRows = inkedRows(shown, pictures, box);
+            const bool near =
+                foundRows.size() == expectedRows.size() &&
+                std::ranges::equal(foundRows, expectedRows, [](const Rows& found, const Rows& at) {
+                    return std::abs(found.first - at.first) <= 1 &&
+                           std::abs(found.second - at.second) <= 1;
+                });
+            EXPECT_TRUE(near) << shownLabel.lines().size() << " lines " << metrics.height()
+                              << " px apart, shown on " << describe(foundRows) << ", expected on "
+                              << describe(expectedRows);
         }
     }
     // Every label of both designs is in the table.
