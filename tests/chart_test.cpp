@@ -4,18 +4,26 @@
 
 #include "board/main_form.h"
 #include "forms/design.h"
+#include "pictures/lettering.h"
 #include "pictures/pictures.h"
 #include "support/colours.h"
 
+#include <QFont>
 #include <QImage>
+#include <QLineF>
+#include <QPainter>
+#include <QPainterPath>
 #include <QRect>
+#include <QTransform>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -460,48 +468,68 @@ TEST(ChartQuestion, EdgeIsTintedByHeight) {
     }
 }
 
+// The slanted lines that bound the heading strips, each by the middle of its
+// 2 px on row 214 and at its top end.
+struct SlantedLine {
+    double bottomX;
+    double topX;
+    int topRow;
+    double at(int y) const { return bottomX + (topX - bottomX) * (214 - y) / (214 - topRow); }
+};
+
+const SlantedLine kSlantedLines[] = {
+    {15.5, 40, 105},     {64.5, 88, 102},     {112.5, 136, 102}, {160.5, 183, 106},
+    {224.5, 247, 107},   {272.5, 295, 106},   {320.5, 343, 107}, {369, 392, 106},
+    {440.5, 463.5, 105}, {488.5, 511.5, 105}, {536, 560, 105},   {584.5, 608, 105},
+};
+
+struct Heading {
+    const char* text;
+    int leftLine;        // the slanted line on its left; the next one bounds it on the right
+    QRect bounds;        // the lettering with its outline
+    QPoint from;         // the pixels where the baseline begins under the first letter ...
+    QPoint to;           // ... and ends under the last
+    double letterHeight; // of the capitals
+};
+
+const Heading kHeadings[] = {
+    {"Hundred Millions", 0, QRect(QPoint(24, 54), QPoint(94, 206)), {47, 205}, {93, 60}, 23},
+    {"Ten Millions", 1, QRect(QPoint(71, 64), QPoint(134, 209)), {92, 212}, {134, 69}, 21},
+    {"Millions", 2, QRect(QPoint(124, 109), QPoint(168, 210)), {146, 209}, {167, 114}, 22},
+    {"Hundred Thousands", 4, QRect(QPoint(240, 51), QPoint(292, 209)), {253, 207}, {291, 55}, 12},
+    {"Ten Thousands", 5, QRect(QPoint(283, 66), QPoint(341, 205)), {301, 208}, {340, 70}, 18},
+    {"Thousands", 6, QRect(QPoint(334, 70), QPoint(383, 210)), {356, 211}, {383, 74}, 22},
+    {"Hundreds", 8, QRect(QPoint(452, 81), QPoint(501, 209)), {474, 208}, {501, 86}, 22},
+    {"Tens", 9, QRect(QPoint(507, 125), QPoint(544, 186)), {529, 189}, {543, 130}, 21},
+    {"Ones", 10, QRect(QPoint(552, 125), QPoint(591, 190)), {570, 191}, {592, 131}, 21},
+};
+
+// The rows a heading is looked for in: from a little above its bounds (the
+// question's lower edge ends above row 50) down to the column boxes.
+int firstHeadingRow(const Heading& heading) {
+    return std::max(50, heading.bounds.top() - 8);
+}
+
+// The first and last column of a row that lie in the heading's strip, clear
+// of its two slanted lines.
+std::pair<int, int> stripColumns(const Heading& heading, int y) {
+    const SlantedLine& left = kSlantedLines[heading.leftLine];
+    const SlantedLine& right = kSlantedLines[heading.leftLine + 1];
+    return {int(std::ceil(left.at(y) + 1)), int(std::floor(right.at(y) - 1))};
+}
+
 // Each heading lies in its strip between two slanted lines, white with a
 // dark outline, and fills the bounds it is given.
 TEST(ChartHeadings, LieWithinTheirBounds) {
-    struct Line {
-        double bottomX; // middle on row 214
-        double topX;
-        int topRow;
-        double at(int y) const { return bottomX + (topX - bottomX) * (214 - y) / (214 - topRow); }
-    };
-    const Line lines[] = {
-        {15.5, 40, 105},     {64.5, 88, 102},     {112.5, 136, 102}, {160.5, 183, 106},
-        {224.5, 247, 107},   {272.5, 295, 106},   {320.5, 343, 107}, {369, 392, 106},
-        {440.5, 463.5, 105}, {488.5, 511.5, 105}, {536, 560, 105},   {584.5, 608, 105},
-    };
-    struct Heading {
-        const char* text;
-        int leftLine; // the slanted line on its left; the next one bounds it on the right
-        QRect bounds;
-    };
-    const Heading headings[] = {
-        {"Hundred Millions", 0, QRect(QPoint(24, 54), QPoint(94, 206))},
-        {"Ten Millions", 1, QRect(QPoint(71, 64), QPoint(134, 209))},
-        {"Millions", 2, QRect(QPoint(124, 109), QPoint(168, 210))},
-        {"Hundred Thousands", 4, QRect(QPoint(240, 51), QPoint(292, 209))},
-        {"Ten Thousands", 5, QRect(QPoint(283, 66), QPoint(341, 205))},
-        {"Thousands", 6, QRect(QPoint(334, 70), QPoint(383, 210))},
-        {"Hundreds", 8, QRect(QPoint(452, 81), QPoint(501, 209))},
-        {"Tens", 9, QRect(QPoint(507, 125), QPoint(544, 186))},
-        {"Ones", 10, QRect(QPoint(552, 125), QPoint(591, 190))},
-    };
     const QRgb outline = 0x0000C0;
-    for (const Heading& heading : headings) {
-        const Line& left = lines[heading.leftLine];
-        const Line& right = lines[heading.leftLine + 1];
+    for (const Heading& heading : kHeadings) {
         // The outline is darker than the background, where every line of the
-        // chart is lighter; the question's lower edge ends above row 50.
+        // chart is lighter.
         QRect drawn;
         int darkest = 255;
         int white = 0;
-        for (int y = std::max(50, heading.bounds.top() - 8); y <= 214; ++y) {
-            const int from = int(std::ceil(left.at(y) + 1));
-            const int to = int(std::floor(right.at(y) - 1));
+        for (int y = firstHeadingRow(heading); y <= 214; ++y) {
+            const auto [from, to] = stripColumns(heading, y);
             for (int x = from; x <= to; ++x) {
                 const QRgb found = pixel(x, y);
                 const QRgb ground = background(x, y);
@@ -517,6 +545,149 @@ TEST(ChartHeadings, LieWithinTheirBounds) {
         expectNear(drawn, heading.bounds, 2, heading.text);
         EXPECT_LE(darkest, 12) << heading.text << ": outline not near " << hex(outline);
         EXPECT_GT(white, 40) << heading.text << ": letters not white";
+    }
+}
+
+// The heading's words as the lettering face draws them, laid on the
+// heading's baseline: the ink of the first letter begins at the middle of
+// the pixel `from`, that of the last ends at the middle of `to`, and the
+// capitals are the heading's letter height tall. The coverage of each pixel
+// of `area`, 0 to 255, with everything moved by `offset`.
+QImage headingFromItsText(const Heading& heading, const QRect& area, QPointF offset) {
+    // Outlines taken at a large size and scaled into place, so that no
+    // rounding to whole font sizes plays a part.
+    const QFont font = pictures::letteringFont(100);
+    QPainterPath words;
+    words.addText(0, 0, font, QString::fromLatin1(heading.text));
+    QPainterPath capital;
+    capital.addText(0, 0, font, QStringLiteral("H"));
+    const QRectF ink = words.boundingRect();
+    const QPointF middle(0.5, 0.5);
+    const QLineF baseline(QPointF(heading.from) + middle + offset,
+                          QPointF(heading.to) + middle + offset);
+
+    QTransform place;
+    place.translate(baseline.x1() - area.left(), baseline.y1() - area.top());
+    place.rotate(-baseline.angle());
+    place.scale(baseline.length() / ink.width(),
+                heading.letterHeight / -capital.boundingRect().top());
+    place.translate(-ink.left(), 0);
+
+    QImage coverage(area.size(), QImage::Format_Grayscale8);
+    coverage.fill(0);
+    QPainter painter(&coverage);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setTransform(place);
+    painter.fillPath(words, Qt::white);
+    return coverage;
+}
+
+// How well the chart's letters of a heading agree with the heading drawn
+// from its text, stretch by stretch along the baseline. A letter pixel of
+// the chart agrees where the drawn heading covers at least half of it; a
+// drawn letter pixel agrees where the chart has a letter pixel within one
+// pixel, since the outline may take the letters' outermost pixels. Gives the
+// lowest share of agreeing pixels in any stretch, and where that stretch
+// lies along the baseline.
+struct Agreement {
+    double share = 0;
+    double from = 0; // px along the baseline
+    double to = 0;
+};
+
+Agreement agreement(const Heading& heading, const QImage& drawn, const QRect& area) {
+    const auto isChartLetter = [&](int x, int y) {
+        if (y < firstHeadingRow(heading) || y > 214) {
+            return false;
+        }
+        const auto [from, to] = stripColumns(heading, y);
+        return x >= from && x <= to && isLetter(x, y);
+    };
+    const auto isDrawnLetter = [&](int x, int y) {
+        return area.contains(x, y) && qGray(drawn.pixel(x - area.left(), y - area.top())) >= 128;
+    };
+    const auto hasChartLetterNear = [&](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (isChartLetter(x + dx, y + dy)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+
+    // A stretch is half a letter height long: about half a letter.
+    const QPointF start = QPointF(heading.from) + QPointF(0.5, 0.5);
+    const QLineF baseline(start, QPointF(heading.to) + QPointF(0.5, 0.5));
+    const QPointF direction = (baseline.p2() - baseline.p1()) / baseline.length();
+    const double stretch = heading.letterHeight / 2;
+    const int last = int(baseline.length() / stretch);
+    struct Count {
+        int pixels = 0;
+        int agreeing = 0;
+    };
+    std::vector<std::array<Count, 2>> counts(std::size_t(last) + 1); // chart, drawn
+
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const bool inChart = isChartLetter(x, y);
+            const bool inDrawn = isDrawnLetter(x, y);
+            if (!inChart && !inDrawn) {
+                continue;
+            }
+            const QPointF away = QPointF(x, y) + QPointF(0.5, 0.5) - start;
+            const double along = away.x() * direction.x() + away.y() * direction.y();
+            auto& count = counts[std::size_t(std::clamp(int(along / stretch), 0, last))];
+            if (inChart) {
+                ++count[0].pixels;
+                count[0].agreeing += inDrawn ? 1 : 0;
+            }
+            if (inDrawn) {
+                ++count[1].pixels;
+                count[1].agreeing += hasChartLetterNear(x, y) ? 1 : 0;
+            }
+        }
+    }
+    Agreement worst{1, 0, baseline.length()};
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        for (const Count& count : counts[i]) {
+            // A few pixels, the tip of a letter, are too few to judge by.
+            if (count.pixels < 5) {
+                continue;
+            }
+            const double share = double(count.agreeing) / count.pixels;
+            if (share < worst.share) {
+                worst = {share, double(i) * stretch, double(i + 1) * stretch};
+            }
+        }
+    }
+    return worst;
+}
+
+// Each heading says its words: its white letters agree with the heading
+// drawn from its text in the lettering face, all along the baseline. A
+// letter left out, added or changed moves or reshapes the letters where the
+// bounds of the lettering hardly change. The outline plays no part, and the
+// heading may lie up to a pixel off.
+TEST(ChartHeadings, SayTheirWords) {
+    for (const Heading& heading : kHeadings) {
+        const QRect area = heading.bounds.adjusted(-4, -4, 4, 4) & chart().rect();
+        Agreement best;
+        for (const double dy : {-1.0, -0.5, 0.0, 0.5, 1.0}) {
+            for (const double dx : {-1.0, -0.5, 0.0, 0.5, 1.0}) {
+                const QImage drawn = headingFromItsText(heading, area, QPointF(dx, dy));
+                const Agreement found = agreement(heading, drawn, area);
+                if (found.share > best.share) {
+                    best = found;
+                }
+            }
+        }
+        EXPECT_GE(best.share, 0.9) << heading.text << ": only " << std::lround(best.share * 100)
+                                   << "% of the letter pixels agree with \"" << heading.text
+                                   << "\" drawn in the lettering face, " << std::lround(best.from)
+                                   << "-" << std::lround(best.to) << " px along the baseline from ("
+                                   << heading.from.x() << ", " << heading.from.y() << ")";
     }
 }
 
