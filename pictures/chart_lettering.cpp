@@ -1,16 +1,16 @@
 #include "chart_lettering.h"
 
-#include "chart_mask.h"
 #include "lettering.h"
 
+#include <QBrush>
+#include <QLinearGradient>
 #include <QList>
+#include <QPainter>
 #include <QPainterPath>
+#include <QPen>
 #include <QString>
 #include <QTransform>
-#include <algorithm>
 #include <array>
-#include <cmath>
-#include <functional>
 #include <iterator>
 
 namespace pictures {
@@ -36,17 +36,20 @@ Lettering placeOnBaseline(const Lettering& lettering, QPointF from, QPointF to, 
     return placed;
 }
 
-// The pixels the letters and their edge reach, with a pixel to spare.
-QRect letteringBox(const Lettering& lettering, qreal edge) {
-    const qreal margin = edge + 1;
-    return lettering.ink.adjusted(-margin, -margin, margin, margin).toAlignedRect();
-}
-
-void paint(QImage& chart, const Lettering& lettering, qreal edge,
-           const std::function<QRgb(int row)>& edgeColor) {
-    const QRect box = letteringBox(lettering, edge);
-    const QImage letters = coverageMask(lettering.letters, box);
-    paintLettering(chart, box, grownMask(letters, edge), letters, edgeColor);
+// The edge is the letters' outline stroked with round joins, reaching `reach`
+// px out of the strokes, as the picture buttons draw theirs; the white letters
+// go over it. The letters are drawn as one outline so that where two of them
+// meet, their edges merge rather than darken twice.
+void paint(QImage& chart, const Lettering& lettering, qreal reach, const QBrush& edge) {
+    QPainterPath outline;
+    outline.setFillRule(Qt::WindingFill);
+    for (const QPainterPath& letter : lettering.letters) {
+        outline.addPath(letter);
+    }
+    QPainter painter(&chart);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.strokePath(outline, QPen(edge, 2 * reach, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.fillPath(outline, Qt::white);
 }
 
 // The question: one line standing on row 47 with its ascenders up to row 12,
@@ -84,29 +87,27 @@ constexpr qreal kQuestionEdge = 1.25;
 // The soft edge takes its tint from the height: light cyan around the middle
 // of the letters, fading to a blue a little darker than the background at
 // their tops and bottoms, the same above and below row 30. The stops give
-// the tint on their rows; between them it runs straight.
-QRgb questionEdgeTint(int row) {
+// the tint on their rows, taken at the middle of the row's pixels where the
+// painter samples the brush; between them it runs straight, and above the
+// first stop and below its mirror it stays.
+QLinearGradient questionEdgeTint() {
     struct Stop {
-        qreal row;
-        int red, green, blue;
+        int row;
+        QRgb color;
     };
     static constexpr Stop kStops[] = {
-        {12, 0x1E, 0x30, 0xCC}, {13, 0x22, 0x36, 0xCD}, {14, 0x2B, 0x45, 0xD0},
-        {20, 0x40, 0x76, 0xDE}, {30, 0x61, 0xBE, 0xEF},
+        {12, 0x1E30CC}, {13, 0x2236CD}, {14, 0x2B45D0}, {20, 0x4076DE}, {30, 0x61BEEF},
     };
-    const qreal away = 30 - std::abs(row - 30); // folded onto the upper half
-    const Stop* upper = std::find_if(std::begin(kStops), std::end(kStops),
-                                     [away](const Stop& stop) { return stop.row >= away; });
-    if (upper == std::begin(kStops)) {
-        return qRgb(upper->red, upper->green, upper->blue);
+    constexpr int kMirrorRow = 30;
+    const qreal top = kStops[0].row + 0.5;
+    const qreal bottom = 2 * kMirrorRow - kStops[0].row + 0.5;
+    QLinearGradient tint(0, top, 0, bottom);
+    for (const Stop& stop : kStops) {
+        const QColor color = QColor::fromRgb(stop.color);
+        tint.setColorAt((stop.row + 0.5 - top) / (bottom - top), color);
+        tint.setColorAt((2 * kMirrorRow - stop.row + 0.5 - top) / (bottom - top), color);
     }
-    const Stop* lower = upper - 1;
-    const qreal t = (away - lower->row) / (upper->row - lower->row);
-    auto along = [t](int from, int to) {
-        return int(std::lround(from + (to - from) * t));
-    };
-    return qRgb(along(lower->red, upper->red), along(lower->green, upper->green),
-                along(lower->blue, upper->blue));
+    return tint;
 }
 
 // The face is too wide for the line at this height. One compression for
@@ -176,7 +177,7 @@ void drawChartQuestion(QImage& chart) {
         line.letters.append(word.letters);
         line.ink |= word.ink;
     }
-    paint(chart, line, kQuestionEdge, questionEdgeTint);
+    paint(chart, line, kQuestionEdge, questionEdgeTint());
 }
 
 void drawChartHeadings(QImage& chart) {
@@ -184,7 +185,7 @@ void drawChartHeadings(QImage& chart) {
         const Lettering lettering = placeOnBaseline(
             layOutLettering(QString::fromLatin1(heading.text)), pixelCentre(heading.from),
             pixelCentre(heading.to), heading.letterHeight, faceCapitalHeight());
-        paint(chart, lettering, heading.outline, [](int) { return kHeadingOutline.rgb(); });
+        paint(chart, lettering, heading.outline, kHeadingOutline);
     }
 }
 

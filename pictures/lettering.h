@@ -33,8 +33,8 @@ struct LetterHeights {
 };
 
 // A line of lettering as one outline per letter, standing on the baseline
-// y = 0. The letters are kept apart because the painter fills many small
-// outlines far faster than one outline as wide as a picture.
+// y = 0: each letter is brought to its heights on its own, and the pictures
+// join them into one outline only to draw them.
 struct Lettering {
     QList<QPainterPath> letters;
     QRectF ink;
