@@ -1,12 +1,13 @@
 #include "buttons.h"
 
 #include "picture_button.h"
+#include "picture_list.h"
 
 namespace pictures {
 
 QImage makeGiveMeNumbersButton() {
     return drawPictureButton({
-        .size = {215, 57},
+        .size = kGiveMeNumbersPicture.size,
         .frameColor = qRgb(0x12, 0x5F, 0x29),
         .frameEdges = Qt::TopEdge | Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge,
         .fill = {{1, qRgb(0x05, 0xF0, 0x26)}, {55, qRgb(0x00, 0x82, 0x00)}},
@@ -22,7 +23,7 @@ QImage makeGiveMeNumbersButton() {
 QImage makeExitButton() {
     // The bottom row is fill: only its two end pixels belong to the side frame lines.
     return drawPictureButton({
-        .size = {215, 57},
+        .size = kExitPicture.size,
         .frameColor = qRgb(0x88, 0x00, 0x15),
         .frameEdges = Qt::TopEdge | Qt::LeftEdge | Qt::RightEdge,
         .fill = {{1, qRgb(0xD7, 0x0A, 0x0A)}, {56, qRgb(0x80, 0x00, 0x00)}},
@@ -39,7 +40,7 @@ QImage makeCloseAboutButton() {
     // The fill passes exactly through #C22121 on the middle row, a hair off the
     // straight line from top to bottom.
     return drawPictureButton({
-        .size = {265, 40},
+        .size = kCloseAboutPicture.size,
         .frameColor = qRgb(0x51, 0x00, 0x0C),
         .frameEdges = Qt::TopEdge | Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge,
         .fill = {{1, qRgb(0xFC, 0x3F, 0x3F)},

@@ -5,8 +5,8 @@
 namespace pictures {
 
 // The pictures of the three picture buttons.
-QImage makeGiveMeNumbersButton(); // 215 x 57
-QImage makeExitButton();          // 215 x 57
-QImage makeCloseAboutButton();    // 265 x 40
+QImage makeGiveMeNumbersButton();
+QImage makeExitButton();
+QImage makeCloseAboutButton();
 
 } // namespace pictures

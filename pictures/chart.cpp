@@ -1,6 +1,7 @@
 #include "chart.h"
 
 #include "chart_lettering.h"
+#include "picture_list.h"
 #include "radial_gradient.h"
 
 #include <QPainter>
@@ -10,8 +11,6 @@
 namespace pictures {
 
 namespace {
-
-constexpr QSize kChartSize{614, 461};
 
 // The chart shows the side panel's gradient 8 px further left, so that the
 // gradient's lightest pixel falls in the ten thousands column.
@@ -109,7 +108,7 @@ constexpr SlantedLine kSlantedLines[] = {
 };
 
 QImage background(const QImage& gradient) {
-    return gradient.copy(QRect(QPoint(kGradientShift, 0), kChartSize));
+    return gradient.copy(QRect(QPoint(kGradientShift, 0), kChartPicture.size));
 }
 
 void drawGapLines(QPainter& painter) {

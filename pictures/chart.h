@@ -4,7 +4,7 @@
 
 namespace pictures {
 
-// The chart picture behind the digit board, 614 x 461.
+// The chart picture behind the digit board.
 // Its background is the radial gradient, shifted 8 px to the left.
 QImage makeChart(const QImage& gradient);
 

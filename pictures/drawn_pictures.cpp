@@ -9,12 +9,12 @@ namespace pictures {
 std::vector<DrawnPicture> drawAllPictures() {
     const QImage gradient = makeRadialGradient();
     std::vector<DrawnPicture> drawn;
-    drawn.push_back({QStringLiteral("radial_gradient"), gradient});
-    drawn.push_back({QStringLiteral("side_panel"), makeSidePanel(gradient)});
-    drawn.push_back({QStringLiteral("chart"), makeChart(gradient)});
-    drawn.push_back({QStringLiteral("give_me_numbers"), makeGiveMeNumbersButton()});
-    drawn.push_back({QStringLiteral("exit"), makeExitButton()});
-    drawn.push_back({QStringLiteral("close_about"), makeCloseAboutButton()});
+    drawn.push_back({kRadialGradientPicture, gradient});
+    drawn.push_back({kSidePanelPicture, makeSidePanel(gradient)});
+    drawn.push_back({kChartPicture, makeChart(gradient)});
+    drawn.push_back({kGiveMeNumbersPicture, makeGiveMeNumbersButton()});
+    drawn.push_back({kExitPicture, makeExitButton()});
+    drawn.push_back({kCloseAboutPicture, makeCloseAboutButton()});
     return drawn;
 }
 

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "picture_list.h"
+
 #include <QImage>
-#include <QString>
 #include <vector>
 
 namespace pictures {
 
-// Every picture the program stores, drawn anew, under the name it is stored by.
+// Every picture the program stores, drawn anew, with the entry of the
+// picture list it is stored by.
 struct DrawnPicture {
-    QString name;
+    StoredPicture listed;
     QImage image;
 };
 

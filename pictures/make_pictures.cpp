@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     const QDir directory(QString::fromLocal8Bit(argv[1]));
     for (const pictures::DrawnPicture& drawn : pictures::drawAllPictures()) {
         const QImage image = drawn.image.convertToFormat(QImage::Format_RGB32);
-        QFile file(directory.filePath(drawn.name + QStringLiteral(".rgb32")));
+        QFile file(directory.filePath(QLatin1String(drawn.listed.name) + QStringLiteral(".rgb32")));
         bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
         for (int y = 0; written && y < image.height(); ++y) {
             const auto row = qint64(image.width()) * 4;

@@ -1,5 +1,7 @@
 #include "radial_gradient.h"
 
+#include "picture_list.h"
+
 #include <cmath>
 
 namespace pictures {
@@ -13,7 +15,7 @@ constexpr int kCorner[3] = {0x00, 0x00, 0xC0};
 
 // The distance from the centre to the farthest pixels, the two bottom corners.
 const double kFarthest =
-    std::hypot(double(kCentreX), double(kGradientSize.height() - 1 - kCentreY));
+    std::hypot(double(kCentreX), double(kRadialGradientPicture.size.height() - 1 - kCentreY));
 
 int channel(int index, double t) {
     return int(std::floor(kCentre[index] + (kCorner[index] - kCentre[index]) * t));
@@ -27,7 +29,7 @@ QRgb gradientColorAt(int x, int y) {
 }
 
 QImage makeRadialGradient() {
-    QImage image(kGradientSize, QImage::Format_RGB32);
+    QImage image(kRadialGradientPicture.size, QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
@@ -38,7 +40,7 @@ QImage makeRadialGradient() {
 }
 
 QImage makeSidePanel(const QImage& gradient) {
-    return gradient.scaled(QSize(247, 464), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return gradient.scaled(kSidePanelPicture.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace pictures

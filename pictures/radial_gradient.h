@@ -7,14 +7,12 @@ namespace pictures {
 // The radial gradient rule: a colour that depends on nothing but the distance
 // from the centre pixel (311, 231), each channel running on a straight line
 // from #68DFF8 at the centre to #0000C0 at the farthest corners, rounded down.
-inline constexpr QSize kGradientSize{623, 464};
-
 QRgb gradientColorAt(int x, int y);
 
 QImage makeRadialGradient();
 
-// The side panel of main: the gradient stretched into its 247 x 464 box, as
-// a picture control stretches a picture to its box.
+// The side panel of main: the gradient stretched into the panel's box, as a
+// picture control stretches a picture to its box.
 QImage makeSidePanel(const QImage& gradient);
 
 } // namespace pictures

@@ -3,6 +3,7 @@
 
 #include "pictures/buttons.h"
 #include "pictures/drawn_pictures.h"
+#include "pictures/picture_list.h"
 #include "pictures/pictures.h"
 #include "pictures/radial_gradient.h"
 #include "support/colours.h"
@@ -450,19 +451,19 @@ TEST(SidePanel, ShowsTheButtonPicturesAtTheirPlaces) {
 TEST(StoredPictures, AreExactlyThePicturesAsDrawnNow) {
     // The program shows the pictures drawn when it was built; drawing them
     // again must give the same pixels, or the stored ones are stale.
-    const std::map<QString, const QImage*> stored = {
-        {"radial_gradient", &pictures::radialGradient()},
-        {"side_panel", &pictures::sidePanel()},
-        {"chart", &pictures::chart()},
-        {"give_me_numbers", &pictures::giveMeNumbersButton()},
-        {"exit", &pictures::exitButton()},
-        {"close_about", &pictures::closeAboutButton()},
+    const std::map<std::string, const QImage*> stored = {
+        {pictures::kRadialGradientPicture.name, &pictures::radialGradient()},
+        {pictures::kSidePanelPicture.name, &pictures::sidePanel()},
+        {pictures::kChartPicture.name, &pictures::chart()},
+        {pictures::kGiveMeNumbersPicture.name, &pictures::giveMeNumbersButton()},
+        {pictures::kExitPicture.name, &pictures::exitButton()},
+        {pictures::kCloseAboutPicture.name, &pictures::closeAboutButton()},
     };
     const std::vector<pictures::DrawnPicture> drawn = pictures::drawAllPictures();
     ASSERT_EQ(drawn.size(), stored.size());
     for (const pictures::DrawnPicture& picture : drawn) {
-        ASSERT_TRUE(stored.contains(picture.name)) << picture.name.toStdString();
-        EXPECT_EQ(*stored.at(picture.name), picture.image.convertToFormat(QImage::Format_RGB32))
-            << picture.name.toStdString();
+        const std::string name = picture.listed.name;
+        ASSERT_TRUE(stored.contains(name)) << name;
+        EXPECT_EQ(*stored.at(name), picture.image.convertToFormat(QImage::Format_RGB32)) << name;
     }
 }
