@@ -108,8 +108,10 @@ TEST(RadialGradient, IsMirroredAboutTheCentreColumnAndRow) {
 
 namespace {
 
-// How the table of a picture button describes it. Rows and columns are
-// inclusive pixel numbers.
+// What the picture of one picture button shows: its size, frame and fill
+// rows with the fill's top and bottom colours, where its lettering stands,
+// how wide the strokes are and what edge the lettering has. Rows and columns
+// are inclusive pixel numbers.
 struct ButtonCase {
     const char* name;
     QImage (*make)();
@@ -120,7 +122,9 @@ struct ButtonCase {
     int lastFillRow;
     QRgb topColor;
     QRgb bottomColor;
-    // The pixels at least half white; the columns only where the table gives them.
+    // The rows and columns of the pixels at least half white. Columns are
+    // given only where the words are spread to fill them: "Exit Quorlin"
+    // keeps the face's own spacing and is only centred.
     std::optional<std::pair<int, int>> boxColumns;
     std::pair<int, int> boxRows;
     // The lettering's offset from the centre between the side frame lines.
@@ -195,7 +199,7 @@ const ButtonCase kButtons[] = {
     },
 };
 
-// Lettering bounds may differ from the table by this much.
+// How far, in pixels, the lettering may lie from where the cases put it.
 constexpr int kTolerance = 2;
 
 // Every fill and edge colour of the buttons has one channel far below the
@@ -285,7 +289,7 @@ TEST_P(PictureButton, LetteringFillsItsBox) {
         EXPECT_NEAR(box.left(), button.boxColumns->first, kTolerance);
         EXPECT_NEAR(box.right(), button.boxColumns->second, kTolerance);
     }
-    // Centred between the side frame lines, save for the table's offset:
+    // Centred between the side frame lines, save for the button's own offset:
     // the fill left of the box against the fill right of it.
     const int fillLeft = box.left() - 1;
     const int fillRight = picture.width() - 2 - box.right();

@@ -15,7 +15,7 @@ inline int channelDistance(QRgb a, QRgb b) {
                      std::abs(qBlue(a) - qBlue(b))});
 }
 
-// A colour as the pictures' descriptions write it: #RRGGBB.
+// A colour written #RRGGBB, as the failure messages show it.
 inline std::string hex(QRgb color) {
     char text[8];
     std::snprintf(text, sizeof text, "#%06X", unsigned(color & 0xFFFFFF));
