@@ -149,4 +149,4 @@ echo "Google Benchmark, offscreen, medians of $REPETITIONS repetitions:"
 QT_QPA_PLATFORM=offscreen "$BENCH/quorlin_bench" --benchmark_repetitions="$REPETITIONS" \
     --benchmark_display_aggregates_only=true 2>/dev/null |
     grep -E '^(Benchmark|-+$)|_median ' | sed 's/_median / /'
-echo "Targets: all start-up pictures together at most 10 ms; one fill with its repaint under 1 ms."
+echo "Target: one fill with its repaint under 1 ms. The pictures are drawn when the program is built."
