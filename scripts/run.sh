@@ -6,5 +6,5 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 install_missing "${QUORLIN_PACKAGES[@]}"
-configure_and_build "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release
+configure_and_build "$BUILD_DIR" "${RUN_OPTIONS[@]}"
 exec "$BUILD_DIR/quorlin"

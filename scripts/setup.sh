@@ -17,6 +17,10 @@ QUORLIN_TEST_PACKAGES=(
     clang-format clang-tidy
 )
 
+# How run.sh and test.sh configure the build folder they share.
+RUN_OPTIONS=(-DCMAKE_BUILD_TYPE=Release)
+TEST_OPTIONS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORLIN_TESTS=ON)
+
 install_missing() {
     local missing=()
     local package

@@ -37,15 +37,16 @@ stage() {
 
 install_missing "${QUORLIN_PACKAGES[@]}" "${QUORLIN_TEST_PACKAGES[@]}"
 
-stage "build" configure_and_build "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORLIN_TESTS=ON
+stage "build" configure_and_build "$BUILD_DIR" "${TEST_OPTIONS[@]}"
 # A build without tests must fail here, not pass with none run.
 stage "tests" ctest --test-dir "$BUILD_DIR" --output-on-failure --no-tests=error --parallel "$(nproc)"
 
 # The end-to-end test drives the real program under a real X server; the
 # sanitizers' part of it is the same code the offscreen tests already run.
+# The build-folder test runs no program code.
 stage "sanitizer build" configure_and_build "$SANITIZE_BUILD_DIR" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORLIN_TESTS=ON -DQUORLIN_SANITIZE=ON
-stage "sanitizer tests" ctest --test-dir "$SANITIZE_BUILD_DIR" -E e2e --output-on-failure \
+    "${TEST_OPTIONS[@]}" -DQUORLIN_SANITIZE=ON
+stage "sanitizer tests" ctest --test-dir "$SANITIZE_BUILD_DIR" -E '^(e2e|build_folder)$' --output-on-failure \
     --no-tests=error --parallel "$(nproc)"
 
 stage "lint" "$QUORLIN_ROOT/scripts/lint.sh"
