@@ -28,7 +28,9 @@ struct HeldMessage {
 };
 
 struct HeldMessages {
-    std::mutex lock;
+    // Recursive: whatever the passed-on handler itself says, on the thread
+    // that holds the lock, comes back here.
+    std::recursive_mutex lock;
     std::vector<HeldMessage> messages;
     QtMessageHandler passOnTo = nullptr;
     // Set once the application object is made: from then on every message
@@ -137,7 +139,12 @@ void prepareProcess() {
 
 std::unique_ptr<QApplication> openApplication(int& argc, char** argv) {
     HeldMessages& state = held();
-    state.passOnTo = qInstallMessageHandler(holdWhileConnecting);
+    {
+        // A message said as soon as the handler is in must find where to
+        // pass on to.
+        const std::scoped_lock guard(state.lock);
+        state.passOnTo = qInstallMessageHandler(holdWhileConnecting);
+    }
     auto application = std::make_unique<QApplication>(argc, argv);
     {
         // Connected: what was held back is said after all, before anything

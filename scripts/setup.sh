@@ -68,7 +68,8 @@ forget_foreign_cache() {
     local source generator
     source="$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$cache")"
     generator="$(sed -n 's/^CMAKE_GENERATOR:INTERNAL=//p' "$cache")"
-    if [[ "$source" != "$QUORLIN_ROOT" || "$generator" != Ninja ]]; then
+    # The same folder by another path (a link) is the same source.
+    if [[ ! "$source" -ef "$QUORLIN_ROOT" || "$generator" != Ninja ]]; then
         echo "Starting $1 afresh: it was configured for ${source:-another source} with ${generator:-another generator}"
         rm -rf "$cache" "$1/CMakeFiles"
     fi

@@ -673,7 +673,7 @@ Agreement agreement(const Heading& heading, const QImage& drawn, const QRect& ar
 TEST(ChartHeadings, SayTheirWords) {
     for (const Heading& heading : kHeadings) {
         const QRect area = heading.bounds.adjusted(-4, -4, 4, 4) & chart().rect();
-        Agreement best;
+        Agreement best{-1};
         for (const double dy : {-1.0, -0.5, 0.0, 0.5, 1.0}) {
             for (const double dx : {-1.0, -0.5, 0.0, 0.5, 1.0}) {
                 const QImage drawn = headingFromItsText(heading, area, QPointF(dx, dy));
@@ -683,11 +683,15 @@ TEST(ChartHeadings, SayTheirWords) {
                 }
             }
         }
-        EXPECT_GE(best.share, 0.9) << heading.text << ": only " << std::lround(best.share * 100)
-                                   << "% of the letter pixels agree with \"" << heading.text
-                                   << "\" drawn in the lettering face, " << std::lround(best.from)
-                                   << "-" << std::lround(best.to) << " px along the baseline from ("
-                                   << heading.from.x() << ", " << heading.from.y() << ")";
+        // The right words agree in full; one letter changed for a narrow
+        // one of much the same shape (an l for an i) brings a stretch down
+        // to about 94%.
+        EXPECT_GE(best.share, 0.97)
+            << heading.text << ": only " << std::lround(best.share * 100)
+            << "% of the letter pixels agree with \"" << heading.text
+            << "\" drawn in the lettering face, " << std::lround(best.from) << "-"
+            << std::lround(best.to) << " px along the baseline from (" << heading.from.x() << ", "
+            << heading.from.y() << ")";
     }
 }
 

@@ -36,8 +36,9 @@ expect_tests() {
 configure "$work/after-run" "${RUN_OPTIONS[@]}"
 expect_tests "after run.sh" "$work/after-run"
 
-# Configured by hand with another generator, tests off.
-cmake -S "$QUORLIN_ROOT" -B "$work/by-hand" -G "Unix Makefiles" -DQUORLIN_TESTS=OFF >/dev/null
+# Configured by hand with another generator (one that the set-up installs),
+# tests off.
+cmake -S "$QUORLIN_ROOT" -B "$work/by-hand" -G "Ninja Multi-Config" -DQUORLIN_TESTS=OFF >/dev/null
 expect_tests "configured by hand with another generator" "$work/by-hand"
 
 # Configured from another copy of the source, since moved or removed.
