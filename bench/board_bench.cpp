@@ -56,10 +56,11 @@ struct Program {
 
 void fillAndRepaint(benchmark::State& state) {
     Program program;
-    PaintCounter paints(program.window().clientArea());
-    const forms::ClickHandler fill = program.window().control("Image3")->clickHandler();
+    forms::FormWindow& window = program.window();
+    PaintCounter paints(window.clientArea());
+    const forms::ClickHandler fill = window.control("Image3")->clickHandler();
     for (auto _ : state) {
-        program.runtime.click(program.window(), fill);
+        program.runtime.click(window, fill);
         Program::flush();
     }
     state.counters["paints"] =
@@ -69,9 +70,10 @@ void fillAndRepaint(benchmark::State& state) {
 // The fill command alone: 27 captions set, the repaint left pending.
 void fillOnly(benchmark::State& state) {
     Program program;
-    const forms::ClickHandler fill = program.window().control("Image3")->clickHandler();
+    forms::FormWindow& window = program.window();
+    const forms::ClickHandler fill = window.control("Image3")->clickHandler();
     for (auto _ : state) {
-        program.runtime.click(program.window(), fill);
+        program.runtime.click(window, fill);
     }
     Program::flush();
 }

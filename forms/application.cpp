@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QString>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -65,13 +66,12 @@ void passOn(QtMessageHandler handler, const HeldMessage& message) {
 void holdWhileConnecting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     HeldMessages& state = held();
     const std::scoped_lock guard(state.lock);
-    const HeldMessage message{type, QByteArray(context.category), text};
     if (state.connected) {
-        passOn(state.passOnTo, message);
+        state.passOnTo(type, context, text);
         return;
     }
     if (type != QtFatalMsg) {
-        state.messages.push_back(message);
+        state.messages.push_back({type, QByteArray(context.category), text});
         return;
     }
     // The application object cannot be made. Where the reason is a display
@@ -79,17 +79,13 @@ void holdWhileConnecting(QtMsgType type, const QMessageLogContext& context, cons
     // only hide it behind advice to reinstall. Any other reason is the
     // toolkit's to tell, in its own words, but as an error rather than an
     // abort: the program has not failed, it cannot start here.
-    bool noDisplay = false;
-    for (const HeldMessage& earlier : state.messages) {
-        noDisplay = noDisplay || saysNoDisplay(earlier);
-    }
-    if (noDisplay) {
+    if (std::ranges::any_of(state.messages, saysNoDisplay)) {
         std::fputs(noDisplayLine().constData(), stderr);
     } else {
         for (const HeldMessage& earlier : state.messages) {
             passOn(state.passOnTo, earlier);
         }
-        passOn(state.passOnTo, {QtCriticalMsg, message.category, text});
+        passOn(state.passOnTo, {QtCriticalMsg, QByteArray(context.category), text});
     }
     std::fflush(stderr);
     // Not exit(): the application object is half made.

@@ -1,6 +1,5 @@
 #include "client_area.h"
 
-#include "form.h"
 #include "form_window.h"
 #include "runtime.h"
 
@@ -10,11 +9,9 @@
 
 namespace forms {
 
-ClientArea::ClientArea(FormWindow& window, const std::vector<std::unique_ptr<Control>>& controls,
-                       QSize size)
+ClientArea::ClientArea(FormWindow& window, QSize size)
     : QWidget(&window)
-    , window_(window)
-    , controls_(controls) {
+    , window_(window) {
     setFixedSize(size);
     setFocusPolicy(Qt::NoFocus);
     // The pictures cover every pixel, so nothing needs erasing first.
@@ -25,7 +22,7 @@ const Control* ClientArea::controlAt(QPoint point) const {
     if (!rect().contains(point)) {
         return nullptr;
     }
-    for (const auto& control : controls_) {
+    for (const auto& control : window_.controls()) {
         if (control->box().contains(point)) {
             return control.get();
         }
@@ -41,7 +38,7 @@ void ClientArea::paintEvent(QPaintEvent* event) {
     // plain rectangle it copies them row by row, on this thread.
     for (const QRect& dirty : event->region()) {
         painter.setClipRect(dirty);
-        for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+        for (auto it = window_.controls().rbegin(); it != window_.controls().rend(); ++it) {
             if ((*it)->box().intersects(dirty)) {
                 (*it)->paint(painter);
             }

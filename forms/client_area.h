@@ -18,8 +18,7 @@ class ClientArea final : public QWidget {
     Q_OBJECT
 
 public:
-    ClientArea(FormWindow& window, const std::vector<std::unique_ptr<Control>>& controls,
-               QSize size);
+    ClientArea(FormWindow& window, QSize size);
 
     // The front-most control whose box holds the point, or none.
     [[nodiscard]] const Control* controlAt(QPoint point) const;
@@ -31,7 +30,6 @@ protected:
 
 private:
     FormWindow& window_;
-    const std::vector<std::unique_ptr<Control>>& controls_;
     const Control* pressed_ = nullptr;
 };
 

@@ -93,7 +93,7 @@ FormWindow::FormWindow(Form& form)
     }
 
     const QSize clientSize(toPixels(record.clientWidth), toPixels(record.clientHeight));
-    clientArea_ = new ClientArea(*this, controls_, clientSize);
+    clientArea_ = new ClientArea(*this, clientSize);
     layout->addWidget(clientArea_);
 }
 

@@ -7,7 +7,6 @@
 #include <QList>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPen>
 #include <QString>
 #include <QTransform>
 #include <array>
@@ -18,14 +17,13 @@ namespace pictures {
 namespace {
 
 // Maps a lettering so that its ink runs from `from` to `to` along the
-// baseline, its letters `height` / `layoutHeight` as tall as laid out.
-Lettering placeOnBaseline(const Lettering& lettering, QPointF from, QPointF to, qreal height,
-                          qreal layoutHeight) {
+// baseline, each layout unit `upright` px tall.
+Lettering placeOnBaseline(const Lettering& lettering, QPointF from, QPointF to, qreal upright) {
     const QLineF baseline(from, to);
     QTransform transform;
     transform.translate(from.x(), from.y());
     transform.rotate(-baseline.angle());
-    transform.scale(baseline.length() / lettering.ink.width(), height / layoutHeight);
+    transform.scale(baseline.length() / lettering.ink.width(), upright);
     transform.translate(-lettering.ink.left(), 0);
 
     Lettering placed;
@@ -36,19 +34,13 @@ Lettering placeOnBaseline(const Lettering& lettering, QPointF from, QPointF to, 
     return placed;
 }
 
-// The edge is the letters' outline stroked with round joins, reaching `reach`
-// px out of the strokes, as the picture buttons draw theirs; the white letters
-// go over it. The letters are drawn as one outline so that where two of them
-// meet, their edges merge rather than darken twice.
+// The edge is stroked along the letters' outline, as the picture buttons
+// draw theirs; the white letters go over it.
 void paint(QImage& chart, const Lettering& lettering, qreal reach, const QBrush& edge) {
-    QPainterPath outline;
-    outline.setFillRule(Qt::WindingFill);
-    for (const QPainterPath& letter : lettering.letters) {
-        outline.addPath(letter);
-    }
+    const QPainterPath outline = joinedOutline(lettering.letters);
     QPainter painter(&chart);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.strokePath(outline, QPen(edge, 2 * reach, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.strokePath(outline, edgePen(edge, reach));
     painter.fillPath(outline, Qt::white);
 }
 
@@ -121,8 +113,7 @@ Lettering questionWord(const Word& word, qreal natural, qreal compression) {
     const qreal pixelsPerUnit = kQuestionAscender / faceAscenderHeight();
     return placeOnBaseline(layOutLettering(text, spacing, kQuestionHeights, pixelsPerUnit),
                            QPointF(word.left, kQuestionBaseline),
-                           QPointF(word.left + span, kQuestionBaseline), kQuestionAscender,
-                           faceAscenderHeight());
+                           QPointF(word.left + span, kQuestionBaseline), pixelsPerUnit);
 }
 
 // The heading of one column, turned counter-clockwise to read from bottom
@@ -184,7 +175,7 @@ void drawChartHeadings(QImage& chart) {
     for (const Heading& heading : kHeadings) {
         const Lettering lettering = placeOnBaseline(
             layOutLettering(QString::fromLatin1(heading.text)), pixelCentre(heading.from),
-            pixelCentre(heading.to), heading.letterHeight, faceCapitalHeight());
+            pixelCentre(heading.to), heading.letterHeight / faceCapitalHeight());
         paint(chart, lettering, heading.outline, kHeadingOutline);
     }
 }

@@ -266,4 +266,17 @@ qreal faceAscenderHeight() {
     return face().ascender;
 }
 
+QPainterPath joinedOutline(const QList<QPainterPath>& letters, const QTransform& transform) {
+    QPainterPath outline;
+    outline.setFillRule(Qt::WindingFill);
+    for (const QPainterPath& letter : letters) {
+        outline.addPath(transform.map(letter));
+    }
+    return outline;
+}
+
+QPen edgePen(const QBrush& brush, qreal reach) {
+    return {brush, 2 * reach, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin};
+}
+
 } // namespace pictures

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QBrush>
 #include <QFont>
 #include <QList>
 #include <QPainterPath>
+#include <QPen>
 #include <QRectF>
 #include <QString>
+#include <QTransform>
 
 namespace pictures {
 
@@ -46,6 +49,15 @@ struct Lettering {
 // which the heights are turned into layout units by.
 Lettering layOutLettering(const QString& text, qreal letterSpacing = 0,
                           const LetterHeights& heights = {}, qreal pixelsPerUnit = 1);
+
+// The letters as one outline to draw, mapped by `transform`. Where two
+// letters meet, an edge stroked along the outline merges instead of
+// darkening twice.
+QPainterPath joinedOutline(const QList<QPainterPath>& letters, const QTransform& transform = {});
+
+// The pen that strokes an edge along the lettering's outline, reaching
+// `reach` px out of the strokes all round.
+QPen edgePen(const QBrush& brush, qreal reach);
 
 // Heights of the face's own letters above the baseline, in layout units.
 qreal faceCapitalHeight();  // the flat top of the H

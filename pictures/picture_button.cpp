@@ -88,9 +88,7 @@ QPainterPath letteringPath(const PictureButtonLook& look) {
         transform.translate(left, look.baseline + 1);
         transform.scale(scale, scale);
         transform.translate(-lettering.ink.left(), 0);
-        for (const QPainterPath& letter : lettering.letters) {
-            path.addPath(transform.map(letter));
-        }
+        path.addPath(joinedOutline(lettering.letters, transform));
     }
     return path;
 }
@@ -101,8 +99,7 @@ void drawLettering(QImage& image, const PictureButtonLook& look) {
     painter.setRenderHint(QPainter::Antialiasing);
     switch (look.edge) {
     case LetteringEdge::DarkOutline:
-        painter.strokePath(lettering, QPen(QColor::fromRgb(look.outlineColor), 2 * kOutlineWidth,
-                                           Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.strokePath(lettering, edgePen(QColor::fromRgb(look.outlineColor), kOutlineWidth));
         break;
     case LetteringEdge::SoftLight:
         // Each veil is stroked opaque on a layer of its own and laid on
@@ -113,8 +110,7 @@ void drawLettering(QImage& image, const PictureButtonLook& look) {
             layer.fill(Qt::transparent);
             QPainter layerPainter(&layer);
             layerPainter.setRenderHint(QPainter::Antialiasing);
-            layerPainter.strokePath(lettering, QPen(Qt::white, 2 * veil.reach, Qt::SolidLine,
-                                                    Qt::RoundCap, Qt::RoundJoin));
+            layerPainter.strokePath(lettering, edgePen(Qt::white, veil.reach));
             layerPainter.end();
             painter.setOpacity(veil.opacity);
             painter.drawImage(0, 0, layer);
