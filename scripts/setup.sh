@@ -5,6 +5,8 @@ set -euo pipefail
 
 QUORLIN_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$QUORLIN_ROOT/build}"
+# The one generator the scripts configure with.
+QUORLIN_GENERATOR=Ninja
 
 # Building, the embedded fonts, and (for the tests) a real X server, window
 # manager and the tools that drive it.
@@ -50,7 +52,7 @@ configure() {
     local build_dir="$1"
     shift
     forget_foreign_cache "$build_dir"
-    cmake -S "$QUORLIN_ROOT" -B "$build_dir" -G Ninja \
+    cmake -S "$QUORLIN_ROOT" -B "$build_dir" -G "$QUORLIN_GENERATOR" \
         -DQUORLIN_TESTS=OFF -DQUORLIN_SANITIZE=OFF -DQUORLIN_BENCHMARKS=OFF "$@" >/dev/null
 }
 
@@ -69,7 +71,7 @@ forget_foreign_cache() {
     source="$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$cache")"
     generator="$(sed -n 's/^CMAKE_GENERATOR:INTERNAL=//p' "$cache")"
     # The same folder by another path (a link) is the same source.
-    if [[ ! "$source" -ef "$QUORLIN_ROOT" || "$generator" != Ninja ]]; then
+    if [[ ! "$source" -ef "$QUORLIN_ROOT" || "$generator" != "$QUORLIN_GENERATOR" ]]; then
         echo "Starting $1 afresh: it was configured for ${source:-another source} with ${generator:-another generator}"
         rm -rf "$cache" "$1/CMakeFiles"
     fi

@@ -152,17 +152,63 @@ TEST(Chart, IsAnOpaquePictureOfItsSize) {
     EXPECT_FALSE(chart().hasAlphaChannel());
 }
 
+// The twelve slanted lines, each by the middle of its 2 px on row 214 and
+// at its top end, and its colour. They rise from the upright lines and bound
+// the heading strips.
+struct SlantedLine {
+    double bottomX;
+    double topX;
+    int topRow;
+    QRgb color;
+    double at(int y) const { return bottomX + (topX - bottomX) * (214 - y) / (214 - topRow); }
+};
+
+const SlantedLine kSlantedLines[] = {
+    {15.5, 40, 105, 0xFBFFF7},     {64.5, 88, 102, 0xFBFFF7},   {112.5, 136, 102, 0xFBFFF7},
+    {160.5, 183, 106, 0xFBFFF7},   {224.5, 247, 107, 0xFFF544}, {272.5, 295, 106, 0xFFF544},
+    {320.5, 343, 107, 0xFFF544},   {369, 392, 106, 0xFFF544},   {440.5, 463.5, 105, 0x93F0FF},
+    {488.5, 511.5, 105, 0x93F0FF}, {536, 560, 105, 0x93F0FF},   {584.5, 608, 105, 0x93F0FF},
+};
+
+// The upright lines of the three groups of columns, each a column or two of
+// pixels from under the top edge of the boxes to the bottom one, in its own
+// colour, within the colour of its group's outer lines and edges.
+struct UprightLine {
+    const char* what;
+    int left; // first and last pixel column
+    int right;
+    int bottom; // the last row of the line
+    QRgb color;
+    QRgb group;
+};
+
+constexpr QRgb kMillions = 0xF7F7FF;
+constexpr QRgb kThousands = 0xFFFF60;
+constexpr QRgb kOnes = 0x93F0FF;
+
+const UprightLine kUprightLines[] = {
+    {"millions left line", 15, 16, 422, kMillions, kMillions},
+    {"millions first inner line", 64, 64, 422, kMillions, kMillions},
+    {"millions second inner line", 112, 112, 422, 0xFFF7F4, kMillions},
+    {"millions right line", 160, 161, 422, kMillions, kMillions},
+    {"thousands left line", 223, 224, 421, kThousands, kThousands},
+    {"thousands first inner line", 272, 272, 421, kThousands, kThousands},
+    {"thousands second inner line", 319, 320, 421, kThousands, kThousands},
+    {"thousands right line", 368, 369, 421, kThousands, kThousands},
+    {"ones left line", 439, 440, 422, kOnes, kOnes},
+    {"ones first inner line", 488, 488, 422, kOnes, kOnes},
+    {"ones second inner line", 536, 536, 422, 0xF7F7FF, kOnes},
+    {"ones right line", 584, 585, 422, kOnes, kOnes},
+};
+
 // A line centred on one pixel column is 2 px wide: it covers that column and
 // half of each neighbour.
 TEST(Chart, OneColumnLinesCoverTheirNeighboursByHalf) {
-    struct Line {
-        int x;
-        QRgb color;
-    };
-    const Line lines[] = {
-        {64, 0xF7F7FF}, {112, 0xFFF7F4}, {272, 0xFFFF60}, {488, 0x93F0FF}, {536, 0xF7F7FF}};
-    for (const Line& line : lines) {
-        for (int x : {line.x - 1, line.x + 1}) {
+    for (const UprightLine& line : kUprightLines) {
+        if (line.left != line.right) {
+            continue;
+        }
+        for (int x : {line.left - 1, line.left + 1}) {
             const QRgb expected = mix(background(x, 300), line.color, 0.5);
             EXPECT_LE(channelDistance(pixel(x, 300), expected), 4)
                 << "x " << x << ": " << hex(pixel(x, 300)) << ", half way is " << hex(expected);
@@ -262,34 +308,21 @@ TEST(Chart, LinesReachWhatTheyMeet) {
         QRgb before; // the edge or line met just before `from` ...
         QRgb after;  // ... and just after `to`
     };
-    constexpr QRgb millions = 0xF7F7FF;
-    constexpr QRgb thousands = 0xFFFF60;
-    constexpr QRgb ones = 0x93F0FF;
     constexpr QRgb gap = 0xFFFF80;
-    const Run runs[] = {
-        {"millions left line", {15, 217}, {15, 422}, millions, millions, millions},
-        {"millions left line", {16, 217}, {16, 422}, millions, millions, millions},
-        {"millions first inner line", {64, 217}, {64, 422}, millions, millions, millions},
-        {"millions second inner line", {112, 217}, {112, 422}, 0xFFF7F4, millions, millions},
-        {"millions right line", {160, 217}, {160, 422}, millions, millions, millions},
-        {"millions right line", {161, 217}, {161, 422}, millions, millions, millions},
-        {"thousands left line", {223, 217}, {223, 421}, thousands, thousands, thousands},
-        {"thousands left line", {224, 217}, {224, 421}, thousands, thousands, thousands},
-        {"thousands first inner line", {272, 217}, {272, 421}, thousands, thousands, thousands},
-        {"thousands second inner line", {319, 217}, {319, 421}, thousands, thousands, thousands},
-        {"thousands second inner line", {320, 217}, {320, 421}, thousands, thousands, thousands},
-        {"thousands right line", {368, 217}, {368, 421}, thousands, thousands, thousands},
-        {"thousands right line", {369, 217}, {369, 421}, thousands, thousands, thousands},
-        {"ones left line", {439, 217}, {439, 422}, ones, ones, ones},
-        {"ones left line", {440, 217}, {440, 422}, ones, ones, ones},
-        {"ones first inner line", {488, 217}, {488, 422}, ones, ones, ones},
-        {"ones second inner line", {536, 217}, {536, 422}, 0xF7F7FF, ones, ones},
-        {"ones right line", {584, 217}, {584, 422}, ones, ones, ones},
-        {"ones right line", {585, 217}, {585, 422}, ones, ones, ones},
-        {"top of the first gap box", {162, 216}, {222, 216}, gap, millions, thousands},
-        {"top of the second gap box", {370, 216}, {438, 216}, gap, thousands, ones},
-        {"bottom of both gap boxes", {162, 424}, {438, 424}, gap, millions, ones},
-    };
+    std::vector<Run> runs;
+    for (const UprightLine& line : kUprightLines) {
+        for (int x = line.left; x <= line.right; ++x) {
+            runs.push_back(
+                {line.what, {x, 217}, {x, line.bottom}, line.color, line.group, line.group});
+        }
+    }
+    runs.insert(
+        runs.end(),
+        {
+            {"top of the first gap box", {162, 216}, {222, 216}, gap, kMillions, kThousands},
+            {"top of the second gap box", {370, 216}, {438, 216}, gap, kThousands, kOnes},
+            {"bottom of both gap boxes", {162, 424}, {438, 424}, gap, kMillions, kOnes},
+        });
     for (const Run& run : runs) {
         const QPoint step = run.from.x() == run.to.x() ? QPoint(0, 1) : QPoint(1, 0);
         const auto expectColor = [&](QPoint at, QRgb color, const char* where) {
@@ -309,23 +342,9 @@ TEST(Chart, LinesReachWhatTheyMeet) {
 // across the row: on every row the pixel nearest the line's middle takes the
 // line's colour, all but the sliver that the slant leaves uncovered.
 TEST(Chart, SlantedLinesRiseFromTheVerticalLines) {
-    struct Slant {
-        double bottomX; // the middle of the line on row 214
-        double topX;
-        int topRow;
-        QRgb color;
-    };
-    const Slant slants[] = {
-        {15.5, 40, 105, 0xFBFFF7},     {64.5, 88, 102, 0xFBFFF7},   {112.5, 136, 102, 0xFBFFF7},
-        {160.5, 183, 106, 0xFBFFF7},   {224.5, 247, 107, 0xFFF544}, {272.5, 295, 106, 0xFFF544},
-        {320.5, 343, 107, 0xFFF544},   {369, 392, 106, 0xFFF544},   {440.5, 463.5, 105, 0x93F0FF},
-        {488.5, 511.5, 105, 0x93F0FF}, {536, 560, 105, 0x93F0FF},   {584.5, 608, 105, 0x93F0FF},
-    };
-    for (const Slant& slant : slants) {
+    for (const SlantedLine& slant : kSlantedLines) {
         for (int y = slant.topRow; y <= 214; ++y) {
-            const double middle =
-                slant.bottomX + (slant.topX - slant.bottomX) * (214 - y) / (214 - slant.topRow);
-            const int x = int(std::floor(middle));
+            const int x = int(std::floor(slant.at(y)));
             const int nearest = std::min(channelDistance(pixel(x, y), slant.color),
                                          channelDistance(pixel(x + 1, y), slant.color));
             ASSERT_LE(nearest, 8) << "line from x " << slant.bottomX << " at (" << x << ", " << y
@@ -344,13 +363,7 @@ TEST(Chart, SlantedLinesRiseFromTheVerticalLines) {
 
 // Pixels at least half white: the letters themselves, not their edges.
 bool isLetter(int x, int y) {
-    const QRgb found = pixel(x, y);
-    const QRgb ground = background(x, y);
-    auto halfWhite = [](int found, int ground) {
-        return found >= (ground + 255 + 1) / 2;
-    };
-    return halfWhite(qRed(found), qRed(ground)) && halfWhite(qGreen(found), qGreen(ground)) &&
-           halfWhite(qBlue(found), qBlue(ground));
+    return testing_support::halfWayToWhite(pixel(x, y), background(x, y));
 }
 
 QRect letterBounds(const QRect& area) {
@@ -467,21 +480,6 @@ TEST(ChartQuestion, EdgeIsTintedByHeight) {
             << "rows " << 30 - k << " and " << 30 + k;
     }
 }
-
-// The slanted lines that bound the heading strips, each by the middle of its
-// 2 px on row 214 and at its top end.
-struct SlantedLine {
-    double bottomX;
-    double topX;
-    int topRow;
-    double at(int y) const { return bottomX + (topX - bottomX) * (214 - y) / (214 - topRow); }
-};
-
-const SlantedLine kSlantedLines[] = {
-    {15.5, 40, 105},     {64.5, 88, 102},     {112.5, 136, 102}, {160.5, 183, 106},
-    {224.5, 247, 107},   {272.5, 295, 106},   {320.5, 343, 107}, {369, 392, 106},
-    {440.5, 463.5, 105}, {488.5, 511.5, 105}, {536, 560, 105},   {584.5, 608, 105},
-};
 
 struct Heading {
     const char* text;

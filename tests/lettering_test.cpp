@@ -9,7 +9,6 @@
 
 #include <QImage>
 #include <QRect>
-#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
@@ -46,13 +45,7 @@ QRgb ground(Picture picture, int x, int y) {
 
 // The letters themselves: pixels at least half way from the ground to white.
 bool isLetter(Picture picture, int x, int y) {
-    const QRgb found = image(picture).pixel(x, y);
-    const QRgb under = ground(picture, x, y);
-    const auto halfWhite = [](int found, int under) {
-        return found >= (under + 255 + 1) / 2;
-    };
-    return halfWhite(qRed(found), qRed(under)) && halfWhite(qGreen(found), qGreen(under)) &&
-           halfWhite(qBlue(found), qBlue(under));
+    return testing_support::halfWayToWhite(image(picture).pixel(x, y), ground(picture, x, y));
 }
 
 // The letters with their edge or outline: pixels off the ground.

@@ -89,13 +89,21 @@ cleanup() {
 # screenshots; it is removed at the end unless the scenario fails.
 make_scratch_dir() {
     E2E_DIR="$(mktemp -d "${TMPDIR:-/tmp}/quorlin-e2e.XXXXXX")"
+    mkdir "$E2E_DIR/home"
     trap cleanup EXIT
+}
+
+# bare_session [DISPLAY]: sets SESSION_ENV to the environment of a bare
+# desktop session on DISPLAY (none if empty): no Qt settings, a home of its
+# own.
+bare_session() {
+    SESSION_ENV=(PATH=/usr/local/bin:/usr/bin:/bin HOME="$E2E_DIR/home" ${1:+DISPLAY="$1"})
 }
 
 # Starts Xvfb on the first free display and openbox on it; sets DISPLAY.
 start_desktop() {
     make_scratch_dir
-    mkdir -p "$E2E_DIR/home" "$E2E_DIR/runtime"
+    mkdir "$E2E_DIR/runtime"
     chmod 700 "$E2E_DIR/runtime"
     trap 'exit 143' TERM INT HUP
 
@@ -129,12 +137,12 @@ wm_running() {
 # closed; APP_NO_RUNTIME_DIR=1 leaves XDG_RUNTIME_DIR unset, so that the
 # toolkit warns at start.
 start_app() {
-    local environment=(PATH=/usr/local/bin:/usr/bin:/bin HOME="$E2E_DIR/home" DISPLAY="$DISPLAY")
-    [[ -n "${APP_NO_RUNTIME_DIR:-}" ]] || environment+=(XDG_RUNTIME_DIR="$E2E_DIR/runtime")
+    bare_session "$DISPLAY"
+    [[ -n "${APP_NO_RUNTIME_DIR:-}" ]] || SESSION_ENV+=(XDG_RUNTIME_DIR="$E2E_DIR/runtime")
     case "${APP_CLOSED:-}" in
-    "") "$@" env -i "${environment[@]}" "$QUORLIN" >>"$E2E_DIR/app.log" 2>&1 & ;;
-    2) "$@" env -i "${environment[@]}" "$QUORLIN" >>"$E2E_DIR/app.log" 2>&- & ;;
-    012) "$@" env -i "${environment[@]}" "$QUORLIN" <&- >&- 2>&- & ;;
+    "") "$@" env -i "${SESSION_ENV[@]}" "$QUORLIN" >>"$E2E_DIR/app.log" 2>&1 & ;;
+    2) "$@" env -i "${SESSION_ENV[@]}" "$QUORLIN" >>"$E2E_DIR/app.log" 2>&- & ;;
+    012) "$@" env -i "${SESSION_ENV[@]}" "$QUORLIN" <&- >&- 2>&- & ;;
     *) fail "APP_CLOSED=$APP_CLOSED: not a set of descriptors to close" ;;
     esac
     APP_PID=$!
@@ -297,7 +305,8 @@ close_window() {
 
 # The picture buttons of `main` (centres, in its client area) and the menu
 # entry "About" (its caption, 10 px above the client area).
-click_fill() { click_client $((624 + 107)) $((136 + 28)); }
+readonly FILL_X=$((624 + 107)) FILL_Y=$((136 + 28))
+click_fill() { click_client "$FILL_X" "$FILL_Y"; }
 click_exit() { click_client $((624 + 107)) $((352 + 28)); }
 click_about_entry() { click_client 20 -10; }
 # "Close About" on the About window ID.
@@ -373,7 +382,7 @@ burst_fill() {
     for ((i = 0; i < $1; i++)); do
         clicks+=(mousedown 1 mouseup 1)
     done
-    xdotool mousemove --window "$MAIN" $((624 + 107)) $((136 + 28 + MENU_HEIGHT)) \
+    xdotool mousemove --window "$MAIN" "$FILL_X" $((FILL_Y + MENU_HEIGHT)) \
         "${clicks[@]}" &
     BURST_PID=$!
     E2E_PIDS+=("$BURST_PID")

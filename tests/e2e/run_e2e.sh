@@ -273,8 +273,8 @@ scenario_no_display() {
 # program writes nothing but one line, which gives WHY, and ends with status 1.
 expect_refused_start() {
     local display="$1" why="$2" status=0
-    env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$E2E_DIR" ${display:+DISPLAY="$display"} \
-        "$QUORLIN" >"$E2E_DIR/out" 2>"$E2E_DIR/err" </dev/null || status=$?
+    bare_session "$display"
+    env -i "${SESSION_ENV[@]}" "$QUORLIN" >"$E2E_DIR/out" 2>"$E2E_DIR/err" </dev/null || status=$?
     local wanted="quorlin: $why; Quorlin needs a graphical desktop."
     note "display \"$display\": status $status, said: $(<"$E2E_DIR/err")"
     ((status == 1)) || fail "display \"$display\": exit status $status, not 1"
@@ -292,8 +292,9 @@ scenario_no_plugins() {
     cp "$QUORLIN" "$E2E_DIR/copy/quorlin"
     printf '[Paths]\nPlugins=\n' >"$E2E_DIR/copy/qt.conf"
     local status=0
-    env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$E2E_DIR/home" DISPLAY="$DISPLAY" \
-        timeout 10 "$E2E_DIR/copy/quorlin" >"$E2E_DIR/out" 2>"$E2E_DIR/err" </dev/null || status=$?
+    bare_session "$DISPLAY"
+    env -i "${SESSION_ENV[@]}" timeout 10 "$E2E_DIR/copy/quorlin" \
+        >"$E2E_DIR/out" 2>"$E2E_DIR/err" </dev/null || status=$?
     note "status $status, said: $(tr '\n' ' ' <"$E2E_DIR/err")"
     ((status == 1)) || fail "exit status $status, not 1"
     grep -q 'platform plugin "xcb"' "$E2E_DIR/err" || fail "the missing plugin is not named"

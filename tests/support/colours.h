@@ -15,6 +15,17 @@ inline int channelDistance(QRgb a, QRgb b) {
                      std::abs(qBlue(a) - qBlue(b))});
 }
 
+// Lettering drawn white over `under`: a pixel at least half way from the
+// colour under it to white in every channel is the letter itself, not its
+// soft edge or outline.
+inline bool halfWayToWhite(QRgb found, QRgb under) {
+    const auto half = [](int found, int under) {
+        return found >= (under + 255 + 1) / 2;
+    };
+    return half(qRed(found), qRed(under)) && half(qGreen(found), qGreen(under)) &&
+           half(qBlue(found), qBlue(under));
+}
+
 // A colour written #RRGGBB, as the failure messages show it.
 inline std::string hex(QRgb color) {
     char text[8];
